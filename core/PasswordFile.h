@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// The access password, scrambled in key "Valore" of section "Accesso" of unins000.dll.
+namespace PasswordFile {
+
+QString fileName(); // "unins000.dll"
+QString path();     // in the program folder
+
+class Error : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The stored password, decoded and trimmed; empty when the file, section or key is missing.
+// Throws Error when the stored value cannot be decoded.
+QString readStored();
+// Stores `password` as typed: trimmed and upper-cased, then scrambled. Throws Error on failure,
+// leaving the file as it was.
+void store(const QString &password);
+
+// How both sides of a comparison are brought to one form.
+QString normalize(const QString &typed);
+
+} // namespace PasswordFile
