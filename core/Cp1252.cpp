@@ -24,13 +24,22 @@ constexpr Fallback kFallbacks[] = {
     {0x2033, '"'}, {0x201F, '"'},
 };
 
+// The five undefined bytes decode to the control of the same code, as Windows does, so that they
+// come back unchanged when a record is saved again.
+char16_t charFor(unsigned char b)
+{
+    if (b >= 0x80 && b <= 0x9F && kHighControls[b - 0x80] != 0)
+        return kHighControls[b - 0x80];
+    return b;
+}
+
 int byteFor(char16_t u)
 {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+    if (u <= 0xFF && charFor(static_cast<unsigned char>(u)) == u)
         return u;
-    for (int i = 0; i < int(kHighControls.size()); ++i)
-        if (kHighControls[i] != 0 && kHighControls[i] == u)
-            return 0x80 + i;
+    for (int b = 0x80; b <= 0x9F; ++b)
+        if (charFor(static_cast<unsigned char>(b)) == u)
+            return b;
     return -1;
 }
 
@@ -54,8 +63,10 @@ int bestFit(char32_t ucs)
 
 } // namespace
 
-QByteArray encode(QStringView text)
+QByteArray encode(QStringView input)
 {
+    // A letter typed as base + combining accent is one letter of the code page.
+    const QString text = input.toString().normalized(QString::NormalizationForm_C);
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -74,13 +85,8 @@ QString decode(QByteArrayView bytes)
 {
     QString out;
     out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F && kHighControls[b - 0x80] != 0)
-            out.append(QChar(kHighControls[b - 0x80]));
-        else
-            out.append(QChar(char16_t(b))); // undefined bytes map to the same code, as Windows does
-    }
+    for (char ch : bytes)
+        out.append(QChar(charFor(static_cast<unsigned char>(ch))));
     return out;
 }
 
