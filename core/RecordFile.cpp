@@ -77,7 +77,12 @@ void RecordFile::read(int index, QByteArray &buffer)
 
 void RecordFile::write(int index, const QByteArray &buffer)
 {
-    Q_ASSERT(buffer.size() == m_recordSize);
+    // A short buffer would put memory beyond it into the archive; a write beyond the next record
+    // would leave blank records in between.
+    if (buffer.size() != m_recordSize)
+        throw ArchiveError(u"wrong record size for "_s + m_file.fileName());
+    if (index > count())
+        throw ArchiveError(u"write past the end of "_s + m_file.fileName());
     seekTo(index);
     if (m_file.write(buffer.constData(), m_recordSize) != m_recordSize || !m_file.flush())
         throw ArchiveError(u"cannot write "_s + m_file.fileName());

@@ -25,7 +25,7 @@ public:
     int recordSize() const { return m_recordSize; }
     int count() const;                          // whole records, read from the file's length
     void read(int index, QByteArray &buffer);   // fills recordSize bytes
-    void write(int index, const QByteArray &buffer);
+    void write(int index, const QByteArray &buffer); // index <= count(), recordSize bytes
     int append(const QByteArray &buffer);       // returns the new record number
     // Record number after the last read or write: index + 1.
     int position() const { return m_position; }
