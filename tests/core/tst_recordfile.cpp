@@ -45,6 +45,13 @@ QByteArray readFile(const QString &path)
 
 const QByteArray kNewRecord(kSize, '\xE8');
 
+void bothAccesses()
+{
+    QTest::addColumn<RecordFile::Access>("access");
+    QTest::newRow("read") << RecordFile::Access::Read;
+    QTest::newRow("write") << RecordFile::Access::Write;
+}
+
 } // namespace
 
 class TestRecordFile : public QObject
@@ -77,9 +84,7 @@ private slots:
 
 void TestRecordFile::createsMissingFileEmpty_data()
 {
-    QTest::addColumn<RecordFile::Access>("access");
-    QTest::newRow("read") << RecordFile::Access::Read;
-    QTest::newRow("write") << RecordFile::Access::Write;
+    bothAccesses();
 }
 
 void TestRecordFile::createsMissingFileEmpty()
@@ -98,9 +103,7 @@ void TestRecordFile::createsMissingFileEmpty()
 
 void TestRecordFile::neverEmptiesAnExistingFile_data()
 {
-    QTest::addColumn<RecordFile::Access>("access");
-    QTest::newRow("read") << RecordFile::Access::Read;
-    QTest::newRow("write") << RecordFile::Access::Write;
+    bothAccesses();
 }
 
 void TestRecordFile::neverEmptiesAnExistingFile()
