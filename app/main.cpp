@@ -1,7 +1,27 @@
+#include "Context.h"
+#include "Formats.h"
+#include "Program.h"
+#include "Prompter.h"
+
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    Q_INIT_RESOURCE(assets);
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Lievitora"));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/common/app.svg")));
+    // Hidden windows stay alive; the program ends only through its own exits.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Formats::applyToProcess();
+
+    QtPrompter prompter;
+    Clock clock;
+    Context context{prompter, clock};
+    Program program(context);
+    QObject::connect(&program, &Program::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    program.start();
+    return app.exec();
 }

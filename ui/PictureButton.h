@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+
+// A clickable picture: a real button with its picture as icon, the hint as tooltip, the word it
+// stands for as accessible name, and the hand cursor.
+class PictureButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    PictureButton(const QString &name, const QString &resource, const QString &accessibleName,
+                  const QRect &geometry, QWidget *parent);
+
+    void setHint(const QString &hint);
+    QString hint() const { return toolTip(); }
+};
+
+// The picture of an SVG resource drawn at a given size; an empty pixmap when the resource is missing.
+QPixmap svgPixmap(const QString &resource, QSize size, qreal devicePixelRatio = 1.0);

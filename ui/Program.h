@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+struct Context;
+class Avvio;
+class CambiaPassword;
+class Password;
+class Workspace;
+class QWidget;
+
+// Creates every window once at start-up, in the program's fixed order, and leads from one to the
+// other: password, start screen, workspaces and back.
+class Program : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Program(Context &context);
+    ~Program() override;
+
+    // Shows the password window, the only visible one at first.
+    void start();
+
+    Password *password() const { return m_password; }
+    CambiaPassword *cambiaPassword() const { return m_cambiaPassword; }
+    Avvio *avvio() const { return m_avvio; }
+    Workspace *studenti() const { return m_studenti; }
+    Workspace *menuCorsi() const { return m_menuCorsi; }
+    Workspace *attestati() const { return m_attestati; }
+    // Object names of the windows in the order they were created.
+    QStringList creationOrder() const;
+
+signals:
+    void quitRequested();
+
+private:
+    void showWorkspace(QWidget *workspace);
+    void backToStart(QWidget *workspace);
+    template<class W, class... Args> W *create(Args &&...args);
+
+    Context &m_context;
+    std::vector<std::unique_ptr<QWidget>> m_windows;
+    Password *m_password = nullptr;
+    Avvio *m_avvio = nullptr;
+    CambiaPassword *m_cambiaPassword = nullptr;
+    Workspace *m_studenti = nullptr;
+    Workspace *m_menuCorsi = nullptr;
+    Workspace *m_attestati = nullptr;
+};
