@@ -30,7 +30,13 @@ QString readStored()
 
 void store(const QString &password)
 {
-    const QString digits = Text::trimmed(Crypt::EncodePassword(normalize(password)));
+    const QString normalized = normalize(password);
+    // The scrambler keeps only the low 8 bits of a code: a character above 255 would come back as
+    // another one, and the new password could never be typed again.
+    for (QChar c : normalized)
+        if (c.unicode() > 0xFF)
+            throw Error("the password holds a character the password file cannot keep");
+    const QString digits = Text::trimmed(Crypt::EncodePassword(normalized));
     if (!ProfileString::write(path(), kSection, kKey, digits))
         throw Error("cannot write the password file");
 }

@@ -20,7 +20,7 @@ public:
 // Throws Error when the stored value cannot be decoded.
 QString readStored();
 // Stores `password` as typed: trimmed and upper-cased, then scrambled. Throws Error on failure,
-// leaving the file as it was.
+// leaving the file as it was; a password with a character code above 255 is refused that way.
 void store(const QString &password);
 
 // How both sides of a comparison are brought to one form.
