@@ -24,9 +24,9 @@ QUrl urlFor(const QString &command)
         return url;
     }
     if (lower.startsWith(u"http://"_s) || lower.startsWith(u"https://"_s))
-        return QUrl(text, QUrl::StrictMode);
+        return QUrl(text, QUrl::TolerantMode);
     if (lower.startsWith(u"www."_s))
-        return QUrl(u"https://"_s + text, QUrl::StrictMode);
+        return QUrl(u"https://"_s + text, QUrl::TolerantMode);
     if (text.isEmpty())
         return {};
     return QUrl::fromLocalFile(QDir::cleanPath(text));
