@@ -1,0 +1,19 @@
+#pragma once
+
+#include "IdentifierCheckWindow.h"
+
+// frmCodFisc: tells whether a fiscal code has the right check letter.
+class CodFisc final : public IdentifierCheckWindow
+{
+    Q_OBJECT
+public:
+    CodFisc(Context &context, QWidget *parent);
+
+    QLineEdit *const txtCodFisc;
+
+    // Every change the user makes: the text is trimmed and its letters upper-cased.
+    void txtCodFiscTyping();
+
+protected:
+    Verdict verdict(const QString &code) const override;
+};
