@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QString>
 
 class QPainter;
 
@@ -16,6 +17,8 @@ public:
     virtual QPageLayout pageLayout() const = 0;
     virtual int pageCount() const = 0;
     virtual void paintPage(QPainter &painter, int pageIndex) const = 0;
+    // The name print jobs and preview windows show.
+    virtual QString name() const { return {}; }
 };
 
 } // namespace Report

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+using namespace Qt::StringLiterals;
+
 namespace Report {
 namespace {
 constexpr double kReportDpi = 96.0;
@@ -61,7 +63,8 @@ bool writePdf(const Document &document, const QString &path)
 {
     QPdfWriter writer(path);
     writer.setResolution(1200);
-    writer.setCreator(QStringLiteral("Lievitora"));
+    writer.setCreator(u"Lievitora"_s);
+    writer.setTitle(document.name());
     return render(document, writer);
 }
 
