@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ArchiveError.h"
+
 #include <QImage>
 #include <QString>
 
