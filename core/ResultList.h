@@ -1,0 +1,50 @@
+#pragma once
+
+#include "RecordLayout.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+// Result lines: the fixed-width text lines that stand for records in the list windows (searches,
+// tests, unconfirmed lessons), drawn and printed in a fixed-pitch font so their columns line up.
+namespace ResultList {
+
+// Leaves a column's field text as it is, neither cut nor padded (the last column of a line).
+inline constexpr int kRest = -1;
+
+// One column: a literal text, then the field's trimmed text cut or padded with blanks to `width`.
+struct Column {
+    const char16_t *label; // may be empty
+    const char *field;     // a field name of the layout
+    int width;             // characters, or kRest
+};
+
+// A line format resolved against one record layout; build it once, use it for every record.
+class LineFormat
+{
+public:
+    LineFormat(const RecordLayout &layout, std::span<const Column> columns);
+
+    QString build(const Record &record) const;
+    // Sum of the fixed parts: where the last (kRest) column starts.
+    qsizetype fixedWidth() const;
+
+private:
+    struct Part {
+        QStringView label;
+        const Field *field;
+        int width;
+    };
+    std::vector<Part> m_parts;
+};
+
+// Ascending order of the whole line text with only the letters A-Z folded, as a sorted list box
+// keeps its lines. Lines that compare equal keep their order. One sort, not one per insertion.
+void sortFolded(QStringList &lines);
+bool lessFolded(QStringView a, QStringView b);
+
+} // namespace ResultList

@@ -1,0 +1,29 @@
+#include "PositionLabel.h"
+
+#include "Text.h"
+
+namespace PositionLabel {
+
+bool isNewRecord(QStringView label)
+{
+    return Text::trimmed(label).isEmpty();
+}
+
+std::optional<int> number(QStringView label)
+{
+    const QString digits = Text::trimmed(label);
+    if (digits.isEmpty() || !Text::isAllDigits(digits))
+        return std::nullopt;
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+QString text(int recordNumber)
+{
+    return QString::number(recordNumber);
+}
+
+} // namespace PositionLabel

@@ -1,0 +1,55 @@
+#include "RecordSave.h"
+
+#include "PositionLabel.h"
+#include "RecordFile.h"
+#include "Text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace SaveMessages {
+
+QString inserted() { return u"La scheda corrente è stata inserita in archivio."_s; }
+
+QString updated() { return u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s; }
+
+} // namespace SaveMessages
+
+QString SaveResult::successMessage() const
+{
+    return inserted ? SaveMessages::inserted() : SaveMessages::updated();
+}
+
+SaveResult saveRecord(const QString &path, const Record &record, QStringView label)
+{
+    SaveResult result{label.toString()};
+    try {
+        RecordFile file(path, record.layout().size(), RecordFile::Access::Write);
+        if (PositionLabel::isNewRecord(label)) {
+            result.inserted = true;
+            result.label = PositionLabel::text(file.append(record.bytes()));
+        } else {
+            const std::optional<int> k = PositionLabel::number(label);
+            // Only a record that exists is updated: writing past the end would leave a gap of
+            // empty records behind.
+            if (!k || *k < 1 || *k > file.count())
+                throw ArchiveError(u"no such record in the position label"_s);
+            file.write(*k - 1, record.bytes());
+            result.label = PositionLabel::text(file.position());
+        }
+        file.close();
+    } catch (const ArchiveError &) {
+        result.failed = true;
+    }
+    return result;
+}
+
+std::optional<MissingField> firstMissing(std::span<const MandatoryField> rules,
+                                         const std::function<QString(QLatin1StringView)> &textOf)
+{
+    for (const MandatoryField &rule : rules) {
+        const QLatin1StringView field(rule.field);
+        if (Text::trimmed(textOf(field)).isEmpty())
+            return MissingField{field.toString(), QString::fromUtf16(rule.message)};
+    }
+    return std::nullopt;
+}
