@@ -1,5 +1,6 @@
 #include "Studenti.h"
 
+#include "ArchiveError.h"
 #include "Context.h"
 #include "DataEntryForm.h"
 #include "Guida.h"
@@ -53,7 +54,22 @@ constexpr EditSpec kEdits[] = {
 };
 static_assert(std::size(kEdits) == StudentRecord::kEditCount);
 
-struct ButtonSpec {
+constexpr int kBarY = 30;
+
+// A plain coloured rectangle of the layout; `blank` ones empty the hint line under the mouse.
+QWidget *area(QWidget *parent, const char *name, const QRect &geometry, const QString &style)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(u'#' + w->objectName() + u" { "_s + style + u" }"_s);
+    return w;
+}
+
+} // namespace
+
+struct Studenti::ButtonSpec {
     PictureButton *Studenti::*member;
     const char *name;
     const char *word; // accessible name
@@ -62,9 +78,9 @@ struct ButtonSpec {
     void (Studenti::*click)();
 };
 
-constexpr int kBarY = 30;
-
-const ButtonSpec kButtons[] = {
+std::span<const Studenti::ButtonSpec> Studenti::buttonSpecs()
+{
+    static const ButtonSpec kButtons[] = {
     {&Studenti::cmdNuovo, "cmdNuovo", "Nuovo", {24, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda.", &Studenti::cmdNuovoClick},
     {&Studenti::cmdDuplica, "cmdDuplica", "Duplica", {64, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &Studenti::cmdDuplicaClick},
     {&Studenti::cmdSalva, "cmdSalva", "Salva", {104, kBarY, 37, 39}, "Salva la scheda in archivio.", &Studenti::cmdSalvaClick},
@@ -87,20 +103,10 @@ const ButtonSpec kButtons[] = {
     {&Studenti::btnCodFisc, "btnCodFisc", "Controlla codice fiscale", {582, 308, 22, 22}, "Controlla il codice fiscale.", &Studenti::btnCodFiscClick},
     {&Studenti::btnEmail, "btnEmail", "Invia e-mail", {582, 404, 22, 22}, "Invia una e-mail all'indirizzo indicato.", &Studenti::btnEmailClick},
     {&Studenti::btnProve, "btnProve", "Prove sostenute", {766, 580, 197, 40}, "Registra le prove sostenute dal frequentatore.", &Studenti::btnProveClick},
-};
-
-// A plain coloured rectangle of the layout; `blank` ones empty the hint line under the mouse.
-QWidget *area(QWidget *parent, const char *name, const QRect &geometry, const QString &style)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(u'#' + w->objectName() + u" { "_s + style + u" }"_s);
-    return w;
+    };
+    return kButtons;
 }
 
-} // namespace
 
 Studenti::Studenti(Context &context, QWidget *parent)
     : Workspace(u"frmStudenti"_s, u" Lievitora - Archivio Iscritti"_s, Look::kWorkspaceTop, parent)
@@ -183,7 +189,7 @@ void Studenti::buildFrame(QWidget *panel)
 
 void Studenti::buildButtons(QWidget *panel)
 {
-    for (const ButtonSpec &spec : kButtons) {
+    for (const ButtonSpec &spec : buttonSpecs()) {
         const QString name = QString::fromLatin1(spec.name);
         auto *button = new PictureButton(name, u":/assets/studenti/"_s + name + u".svg"_s,
                                          QString::fromUtf8(spec.word), spec.place, panel);
@@ -211,18 +217,18 @@ StudentValues Studenti::values() const
 {
     StudentValues values;
     for (int i = 0; i < StudentRecord::kEditCount; ++i)
-        values[i] = Text::trimmed(m_form->edits()[i]->text());
+        values.texts[size_t(i)] = Text::trimmed(m_form->edits()[i]->text());
     for (int i = StudentRecord::kEditCount; i < StudentRecord::kFieldCount; ++i)
-        values[i] = Text::trimmed(m_attachmentLabels[i - StudentRecord::kEditCount]->text());
+        values.texts[size_t(i)] = Text::trimmed(m_attachmentLabels[i - StudentRecord::kEditCount]->text());
     return values;
 }
 
 void Studenti::setValues(const StudentValues &values)
 {
     for (int i = 0; i < StudentRecord::kEditCount; ++i)
-        m_form->edits()[i]->setText(values[i]);
+        m_form->edits()[i]->setText(values.texts[size_t(i)]);
     for (int i = StudentRecord::kEditCount; i < StudentRecord::kFieldCount; ++i)
-        m_attachmentLabels[i - StudentRecord::kEditCount]->setText(values[i]);
+        m_attachmentLabels[i - StudentRecord::kEditCount]->setText(values.texts[size_t(i)]);
 }
 
 void Studenti::showRecord(int number, const StudentValues &values, const QImage &photo)

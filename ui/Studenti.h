@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <span>
+
 struct Context;
 class DataEntryForm;
 class HintLine;
@@ -46,6 +48,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    struct ButtonSpec;
+    static std::span<const ButtonSpec> buttonSpecs();
     void buildFrame(QWidget *panel);
     void buildButtons(QWidget *panel);
     void apply(const StudentArchive::Outcome &outcome);

@@ -92,6 +92,7 @@ private slots:
         window->attachmentLabel("File01"_L1)->setText(u"doc.pdf"_s);
         window->hide();
         window->show();
+        QApplication::setActiveWindow(window.get());
         for (QLineEdit *e : window->findChildren<QLineEdit *>())
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
         QVERIFY(window->attachmentLabel("File01"_L1)->text().isEmpty());
