@@ -6,6 +6,7 @@
 #include "Guida.h"
 #include "Info.h"
 #include "Password.h"
+#include "Studenti.h"
 #include "Workspace.h"
 
 #include <QDialog>
@@ -40,7 +41,7 @@ Program::Program(Context &context) : m_context(context)
     create<Guida>(context);
     create<Info>(context);
     create<Splash>(context);
-    m_studenti = create<PendingWorkspace>(u"frmStudenti"_s, u" Lievitora - Archivio Iscritti"_s);
+    m_studenti = create<Studenti>(context);
     for (const char *name : {"frmZoom", "frmAllegaCartella", "frmCodFisc", "frmPartitaIva", "frmWebCam",
                              "frmSlideshow_Studenti", "frmTrovaStudenti", "frmAnteprimaStudenti",
                              "frmStampaStudenti", "frmProve_Sostenute"})

@@ -1,0 +1,490 @@
+#include "Context.h"
+#include "FakePrompter.h"
+#include "Formats.h"
+#include "PhotoBox.h"
+#include "PhotoFile.h"
+#include "PictureButton.h"
+#include "RecordFile.h"
+#include "StudentRecord.h"
+#include "Studenti.h"
+#include "TempProgramFolder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kInserted = u"La scheda corrente è stata inserita in archivio."_s;
+const QString kUpdated = u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s;
+const QString kEmpty = u"L'archivio non contiene nessuna scheda."_s;
+
+const char *const kEnterOrder[] = {
+    "Studente", "Sesso", "DataNasc", "Cittadinanza", "LuogoNasc", "Indirizzo", "Citta", "Cap", "Nazione",
+    "CodFisc", "Civile", "Esercente", "Studio", "Lingue", "Email", "Tel", "Cel", "Corso", "Classe", "Inizio",
+    "Fine", "Assenze", "Commissione", "DataEsame", "Esito", "Note"};
+
+QColor backgroundOf(QLineEdit *edit)
+{
+    return edit->grab().toImage().pixelColor(edit->width() - 3, edit->height() / 2);
+}
+
+} // namespace
+
+class TestStudentiWorkspace : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempProgramFolder> folder;
+    FakePrompter prompter;
+    Clock clock;
+    Context context{prompter, clock};
+    std::unique_ptr<Studenti> window;
+
+    QLineEdit *edit(const char *field) { return window->edit(QLatin1StringView(field)); }
+
+    void fillMandatory(const QString &name = u"Rossi Mario"_s)
+    {
+        edit("Studente")->setText(name);
+        edit("Sesso")->setText(u"M"_s);
+        edit("Corso")->setText(u"Pizzaiolo base"_s);
+        edit("Classe")->setText(u"A"_s);
+        edit("Inizio")->setText(u"01/02/2026"_s);
+        edit("Fine")->setText(u"30/04/2026"_s);
+    }
+
+    void saveNew(const QString &name)
+    {
+        QTest::mouseClick(window->cmdNuovo, Qt::LeftButton);
+        fillMandatory(name);
+        QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<TempProgramFolder>();
+        prompter = FakePrompter();
+        window = std::make_unique<Studenti>(context);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        folder.reset();
+    }
+
+    void showingStartsANewRecord()
+    {
+        fillMandatory();
+        window->lblPosizione->setText(u"4"_s);
+        window->attachmentLabel("File01"_L1)->setText(u"doc.pdf"_s);
+        window->hide();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        for (QLineEdit *e : window->findChildren<QLineEdit *>())
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+        QVERIFY(window->attachmentLabel("File01"_L1)->text().isEmpty());
+        QVERIFY(window->lblPosizione->text().isEmpty());
+        QCOMPARE(window->imgFoto->image(), window->placeholder());
+        QVERIFY(edit("Studente")->hasFocus());
+        QVERIFY(prompter.calls.isEmpty());
+    }
+
+    void editsFollowTheRecordLayout()
+    {
+        for (int i = 0; i < StudentRecord::kEditCount; ++i) {
+            QLineEdit *e = edit(kEnterOrder[i]);
+            QVERIFY(e);
+            QCOMPARE(e->objectName(), StudentRecord::controlName(i));
+            QCOMPARE(e->maxLength(), StudentRecord::kFields[i].capacity);
+        }
+    }
+
+    void enterMovesThroughTheTableAndRoundAgain()
+    {
+        edit("Studente")->setFocus();
+        for (int i = 0; i < StudentRecord::kEditCount; ++i) {
+            QLineEdit *current = edit(kEnterOrder[i]);
+            QVERIFY2(current->hasFocus(), kEnterOrder[i]);
+            QTest::keyClick(current, Qt::Key_Return);
+        }
+        QVERIFY(edit("Studente")->hasFocus());
+        QVERIFY(prompter.calls.isEmpty());
+    }
+
+    void typingRules_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sex upper case") << u"Sesso"_s << u"f"_s << u"F"_s;
+        QTest::newRow("sex takes one letter") << u"Sesso"_s << u"mf"_s << u"M"_s;
+        QTest::newRow("sex no blank") << u"Sesso"_s << u" "_s << QString();
+        QTest::newRow("fiscal code upper case") << u"CodFisc"_s << u" rssmra85t10a562s"_s << u"RSSMRA85T10A562S"_s;
+        QTest::newRow("e-mail loses end blanks") << u"Email"_s << u"a@b.it "_s << u"a@b.it"_s;
+        QTest::newRow("e-mail keeps case") << u"Email"_s << u"Mario@Pizza.it"_s << u"Mario@Pizza.it"_s;
+        QTest::newRow("name keeps blanks") << u"Studente"_s << u"rossi mario "_s << u"rossi mario "_s;
+    }
+
+    void typingRules()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QLineEdit *e = window->edit(QLatin1StringView(field.toLatin1()));
+        e->setFocus();
+        QTest::keyClicks(e, typed);
+        QCOMPARE(e->text(), shown);
+    }
+
+    void aBlankCanBeInsertedInsideTheEmail()
+    {
+        QLineEdit *e = edit("Email");
+        e->setFocus();
+        QTest::keyClicks(e, u"ab"_s);
+        QTest::keyClick(e, Qt::Key_Left);
+        QTest::keyClick(e, Qt::Key_Space);
+        QCOMPARE(e->text(), u"a b"_s);
+    }
+
+    void focusColours_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QColor>("resting");
+        const QColor beige(0xF5, 0xF5, 0xDC);
+        const QColor aliceBlue(0xF0, 0xF8, 0xFF);
+        for (const char *field : kEnterOrder) {
+            const bool mandatory = QByteArrayView(field) == "Studente" || QByteArrayView(field) == "Corso"
+                                   || QByteArrayView(field) == "Classe" || QByteArrayView(field) == "Inizio"
+                                   || QByteArrayView(field) == "Fine";
+            QTest::newRow(field) << QString::fromLatin1(field) << (mandatory ? beige : aliceBlue);
+        }
+    }
+
+    void focusColours()
+    {
+        QFETCH(QString, field);
+        QFETCH(QColor, resting);
+        QLineEdit *e = window->edit(QLatin1StringView(field.toLatin1()));
+        window->btnFocus->setFocus();
+        QCOMPARE(backgroundOf(e), resting);
+        e->setFocus();
+        QCOMPARE(backgroundOf(e), QColor(Qt::yellow));
+        window->btnFocus->setFocus();
+        QCOMPARE(backgroundOf(e), resting);
+    }
+
+    void mandatoryFieldsInOrder_data()
+    {
+        QTest::addColumn<QString>("blank");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name") << u"Studente"_s
+                              << u"Attenzione: per salvare la scheda è necessario indicare cognome e nome del frequentatore."_s;
+        QTest::newRow("sex") << u"Sesso"_s
+                             << u"Attenzione: per salvare la scheda è necessario indicare il sesso del frequentatore (M o F)."_s;
+        QTest::newRow("course") << u"Corso"_s
+                                << u"Attenzione: per salvare la scheda è necessario indicare il corso frequentato."_s;
+        QTest::newRow("class") << u"Classe"_s
+                               << u"Attenzione: per salvare la scheda è necessario indicare la classe frequentata."_s;
+        QTest::newRow("start") << u"Inizio"_s
+                               << u"Attenzione: per salvare la scheda è necessario indicare la data di inizio corso."_s;
+        QTest::newRow("end") << u"Fine"_s
+                             << u"Attenzione: per salvare la scheda è necessario indicare la data di fine corso."_s;
+    }
+
+    void mandatoryFieldsInOrder()
+    {
+        QFETCH(QString, blank);
+        QFETCH(QString, message);
+        fillMandatory();
+        // Blanks only count as empty, and every field after the blank one is empty too.
+        bool after = false;
+        for (const char *field : {"Studente", "Sesso", "Corso", "Classe", "Inizio", "Fine"}) {
+            if (QLatin1StringView(field) == blank) {
+                window->edit(QLatin1StringView(field))->setText(u"   "_s);
+                after = true;
+            } else if (after) {
+                window->edit(QLatin1StringView(field))->clear();
+            }
+        }
+        QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(), message);
+        QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Warning);
+        QVERIFY(window->findChild<QLineEdit *>(u"txt"_s + blank)->hasFocus());
+        QVERIFY(!QFile::exists(StudentRecord::path()));
+    }
+
+    void saveInsertsThenUpdates()
+    {
+        fillMandatory(u"  Rossi Mario  "_s);
+        QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(), kInserted);
+        QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Information);
+        QCOMPARE(window->lblPosizione->text(), u"1"_s);
+        QCOMPARE(QFile(StudentRecord::path()).size(), qint64(3389));
+        QVERIFY(QFile::exists(PhotoFile::path(1)));
+        QCOMPARE(edit("Studente")->text(), u"  Rossi Mario  "_s); // the screen is not reloaded
+
+        prompter.clear();
+        edit("Note")->setText(u"Ottimo impasto"_s);
+        QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(), kUpdated);
+        QCOMPARE(window->lblPosizione->text(), u"1"_s);
+        QCOMPARE(QFile(StudentRecord::path()).size(), qint64(3389));
+
+        QTest::mouseClick(window->cmdNuovo, Qt::LeftButton);
+        QTest::mouseClick(window->cmdPrimo, Qt::LeftButton);
+        QCOMPARE(edit("Studente")->text(), u"Rossi Mario"_s);
+        QCOMPARE(edit("Note")->text(), u"Ottimo impasto"_s);
+    }
+
+    void movesShowRecordsAndTheirPhotos()
+    {
+        saveNew(u"Uno"_s);
+        QImage red(40, 60, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QTest::mouseClick(window->cmdNuovo, Qt::LeftButton);
+        fillMandatory(u"Due"_s);
+        window->imgFoto->setImage(red);
+        QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
+        saveNew(u"Tre"_s);
+        prompter.clear();
+
+        QTest::mouseClick(window->cmdPrimo, Qt::LeftButton);
+        QCOMPARE(window->lblPosizione->text(), u"1"_s);
+        QTest::mouseClick(window->cmdAvanti, Qt::LeftButton);
+        QCOMPARE(edit("Studente")->text(), u"Due"_s);
+        QCOMPARE(window->imgFoto->image().size(), QSize(40, 60));
+        QTest::mouseClick(window->cmdUltimo, Qt::LeftButton);
+        QCOMPARE(window->lblPosizione->text(), u"3"_s);
+        QTest::mouseClick(window->cmdAvanti, Qt::LeftButton); // already the last: nothing
+        QCOMPARE(window->lblPosizione->text(), u"3"_s);
+        QTest::mouseClick(window->cmdIndietro, Qt::LeftButton);
+        QCOMPARE(edit("Studente")->text(), u"Due"_s);
+        QVERIFY(prompter.calls.isEmpty());
+
+        // A missing photo file shows the placeholder, silently.
+        QVERIFY(QFile::remove(PhotoFile::path(2)));
+        QTest::mouseClick(window->cmdPrimo, Qt::LeftButton);
+        QTest::mouseClick(window->cmdAvanti, Qt::LeftButton);
+        QCOMPARE(window->imgFoto->image(), window->placeholder());
+        QVERIFY(prompter.calls.isEmpty());
+    }
+
+    void movesOnAnEmptyArchive_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("first") << u"cmdPrimo"_s;
+        QTest::newRow("previous") << u"cmdIndietro"_s;
+        QTest::newRow("next") << u"cmdAvanti"_s;
+        QTest::newRow("last") << u"cmdUltimo"_s;
+    }
+
+    void movesOnAnEmptyArchive()
+    {
+        QFETCH(QString, button);
+        QTest::mouseClick(window->findChild<PictureButton *>(button), Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(), kEmpty);
+        QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Information);
+        QVERIFY(window->lblPosizione->text().isEmpty());
+        QVERIFY(QFile::exists(StudentRecord::path())); // browsing creates the archive
+    }
+
+    void aReadOnlyFolderGivesTheArchiveMessage()
+    {
+        fillMandatory();
+        folder->makeReadOnly();
+        QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(), Messages::archiveAccess());
+        QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Error);
+        QVERIFY(window->lblPosizione->text().isEmpty());
+    }
+
+    void duplicate()
+    {
+        QTest::mouseClick(window->cmdDuplica, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(),
+                 u"Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio."_s);
+        QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Warning);
+
+        fillMandatory();
+        window->attachmentLabel("File02"_L1)->setText(u"diploma.pdf"_s);
+        QImage blue(10, 10, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        window->imgFoto->setImage(blue);
+        QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
+        const QByteArray stored = [] {
+            QFile f(StudentRecord::path());
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        prompter.clear();
+
+        QTest::mouseClick(window->cmdDuplica, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(), u"E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                                         u"Al termine premere Salva per inserire la scheda in archivio."_s);
+        QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Information);
+        QVERIFY(window->lblPosizione->text().isEmpty());
+        QVERIFY(window->attachmentLabel("File02"_L1)->text().isEmpty());
+        QCOMPARE(window->imgFoto->image(), window->placeholder());
+        QCOMPARE(edit("Studente")->text(), u"Rossi Mario"_s);
+        QVERIFY(edit("Studente")->hasFocus());
+
+        QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
+        QCOMPARE(window->lblPosizione->text(), u"2"_s);
+        QFile f(StudentRecord::path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray both = f.readAll();
+        QCOMPARE(both.size(), 2 * 3389);
+        QCOMPARE(both.left(3389), stored);
+        QCOMPARE(QImage(PhotoFile::path(2)).size(), window->placeholder().size());
+    }
+
+    void testsButtonWarnings()
+    {
+        fillMandatory();
+        QTest::mouseClick(window->btnProve, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(),
+                 u"Attenzione: la registrazione delle prove sostenute può avvenire soltanto dopo aver salvato la scheda del frequentatore."_s);
+        QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
+        prompter.clear();
+        edit("Studente")->setText(u"  "_s);
+        QTest::mouseClick(window->btnProve, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(),
+                 u"Attenzione: per registrare le prove sostenute è necessario indicare il nome del frequentatore."_s);
+        QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Warning);
+        QVERIFY(edit("Studente")->hasFocus());
+    }
+
+    void emailOpensTheMailProgram_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("address") << u"mario.rossi@pizza.it"_s << u"mailto:mario.rossi@pizza.it"_s;
+        QTest::newRow("empty") << QString() << u"mailto:"_s;
+    }
+
+    void emailOpensTheMailProgram()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, url);
+        edit("Email")->setText(address);
+        QTest::mouseClick(window->btnEmail, Qt::LeftButton);
+        QCOMPARE(prompter.openedUrls.size(), 1);
+        QCOMPARE(prompter.openedUrls[0].toString(), url);
+    }
+
+    void loadPhoto_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("jpeg") << u"photo.jpg"_s << true;
+        QTest::newRow("bitmap") << u"photo.bmp"_s << true;
+        QTest::newRow("not a picture") << u"notes.jpg"_s << false;
+        QTest::newRow("cancelled") << QString() << false;
+    }
+
+    void loadPhoto()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, loaded);
+        QImage picture(120, 90, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(folder->file(u"photo.jpg"_s)));
+        QVERIFY(picture.save(folder->file(u"photo.bmp"_s)));
+        QFile text(folder->file(u"notes.jpg"_s));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture at all");
+        text.close();
+
+        prompter.fileAnswers.enqueue(file.isEmpty() ? QString() : folder->file(file));
+        QTest::mouseClick(window->btnCaricaFoto, Qt::LeftButton);
+        QCOMPARE(prompter.fileRequests.size(), 1);
+        QCOMPARE(prompter.fileRequests[0].title, u"Selezionare un file di immagine in formato Jpeg o Bitmap."_s);
+        QCOMPARE(prompter.fileRequests[0].filter,
+                 u"Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"_s);
+        QCOMPARE(window->imgFoto->image().size(), loaded ? QSize(120, 90) : window->placeholder().size());
+        QVERIFY(prompter.messages().isEmpty());
+    }
+
+    void savePhotoToDisk()
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        window->imgFoto->setImage(picture);
+        const QString target = folder->file(u"Foto.jpg"_s);
+        prompter.fileAnswers.enqueue(target);
+        QTest::mouseClick(window->btnSalvaFoto, Qt::LeftButton);
+        const FileDialogRequest request = prompter.fileRequests.value(0);
+        QCOMPARE(request.title, u"Selezionare la cartella in cui si desidera salvare il file Jpeg."_s);
+        QCOMPARE(request.filter, u"File Jpeg (*.jpg)|*.jpg"_s);
+        QCOMPARE(request.proposedName, u"Foto.jpg"_s);
+        QCOMPARE(request.defaultSuffix, u"jpg"_s);
+        QCOMPARE(QImage(target).size(), QSize(64, 48));
+        QVERIFY(prompter.messages().isEmpty());
+
+        folder->makeReadOnly();
+        prompter.fileAnswers.enqueue(folder->file(u"Altra.jpg"_s));
+        QTest::mouseClick(window->btnSalvaFoto, Qt::LeftButton);
+        QCOMPARE(prompter.messages().size(), 1);
+        QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Warning);
+        QCOMPARE(window->imgFoto->image().size(), QSize(64, 48)); // the picture stays on screen
+    }
+
+    void removePhotoShowsThePlaceholder()
+    {
+        QImage picture(10, 10, QImage::Format_RGB32);
+        window->imgFoto->setImage(picture);
+        QTest::mouseClick(window->btnCancFoto, Qt::LeftButton);
+        QCOMPARE(window->imgFoto->image(), window->placeholder());
+    }
+
+    void hintLine()
+    {
+        QCOMPARE(window->panInfo->text(), u"Pronto per archiviare una nuova scheda..."_s);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(window->cmdSalva, &enter);
+        QCOMPARE(window->panInfo->text(), u"Salva la scheda in archivio."_s);
+        QApplication::sendEvent(edit("Note"), &enter);
+        QCOMPARE(window->panInfo->text(), u"Salva la scheda in archivio."_s);
+        QApplication::sendEvent(window->imgFoto, &enter);
+        QVERIFY(window->panInfo->text().isEmpty());
+        QApplication::sendEvent(window->btnProve, &enter);
+        QCOMPARE(window->panInfo->text(), u"Registra le prove sostenute dal frequentatore."_s);
+        QApplication::sendEvent(window.get(), &enter);
+        QVERIFY(window->panInfo->text().isEmpty());
+    }
+
+    void pictureButtonsAreAccessible()
+    {
+        const QList<PictureButton *> buttons = window->findChildren<PictureButton *>();
+        QCOMPARE(buttons.size(), 22);
+        for (const PictureButton *b : buttons) {
+            QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+            QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+        }
+    }
+
+    void exitReturnsToTheStartScreen()
+    {
+        QSignalSpy closed(window.get(), &Workspace::closed);
+        QTest::mouseClick(window->cmdEsci, Qt::LeftButton);
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestStudentiWorkspace)
+#include "tst_studenti_workspace.moc"
