@@ -57,7 +57,7 @@ IdentifierCheckWindow::IdentifierCheckWindow(Context &context, QWidget *parent, 
         logo->setPixmap(svgPixmap(logoResource, logoPlace.size(), devicePixelRatioF()));
 
     lblTitolo = place<QLabel>(panel, "lblTitolo", QRect(16, 98, 421, 18), layout.instruction);
-    lblTitolo->setFont(Look::font(u"Verdana"_s, 12, true));
+    lblTitolo->setFont(Look::font(u"Tahoma"_s, 11));
 
     place<QFrame>(panel, "bkgStriscia", QRect(16, 118, 421, 50));
 
