@@ -134,7 +134,7 @@ private slots:
         if (byCloseBox) {
             shown[0]->close();
         } else {
-            auto *exit = shown[0]->findChild<QPushButton *>(u"cmdEsci"_s);
+            auto *exit = shown[0]->findChild<QAbstractButton *>(u"cmdEsci"_s);
             QVERIFY(exit);
             QTest::mouseClick(exit, Qt::LeftButton);
         }
