@@ -6,6 +6,7 @@
 #include "Guida.h"
 #include "HelpTexts.h"
 #include "HintLine.h"
+#include "IdentifierChecks.h"
 #include "Look.h"
 #include "PhotoBox.h"
 #include "PictureButton.h"
@@ -330,6 +331,11 @@ void Studenti::btnCancFotoClick()
     imgFoto->setImage(m_placeholder);
 }
 
+void Studenti::btnCodFiscClick()
+{
+    openIdentifierCheck(m_context, this, edit("CodFisc"_L1)->text());
+}
+
 void Studenti::btnEmailClick()
 {
     m_context.prompter.openExternal(TMisc::urlFor(u"\"mailto:"_s + Text::trimmed(edit("Email"_L1)->text()) + u'"'));
@@ -361,4 +367,3 @@ void Studenti::cmdStampaClick() {}
 void Studenti::cmdSlideshowClick() {}
 void Studenti::btnWebcamClick() {}
 void Studenti::btnZoomFotoClick() {}
-void Studenti::btnCodFiscClick() {}

@@ -10,6 +10,7 @@
 #include "TempProgramFolder.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -475,6 +476,36 @@ private slots:
             QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
             QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
         }
+    }
+
+    void codeButtonOpensTheRightCheck_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << QString() << u"frmCodFisc"_s << QString();
+        QTest::newRow("eleven digits") << u"12345678903"_s << u"frmPartitaIva"_s << u"12345678903"_s;
+        QTest::newRow("a letter") << u"1234567890A"_s << u"frmCodFisc"_s << u"1234567890A"_s;
+        QTest::newRow("fiscal code") << u"RSSMRA85T10A562S"_s << u"frmCodFisc"_s << u"RSSMRA85T10A562S"_s;
+    }
+
+    void codeButtonOpensTheRightCheck()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, check);
+        QFETCH(QString, shown);
+        edit("CodFisc")->setText(code);
+        QString opened, text;
+        prompter.modalHandlers.enqueue([&](QDialog &dialog) {
+            opened = dialog.objectName();
+            if (auto *field = dialog.findChild<QLineEdit *>())
+                text = field->text();
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(window->btnCodFisc, Qt::LeftButton);
+        QCOMPARE(opened, check);
+        QCOMPARE(text, shown);
+        QCOMPARE(edit("CodFisc")->text(), code); // nothing comes back
     }
 
     void exitReturnsToTheStartScreen()
