@@ -1,17 +1,22 @@
 #include "Prompter.h"
 
 #include "Document.h"
+#include "PageSelection.h"
 #include "Renderer.h"
+#include "ReportPreview.h"
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -85,29 +90,53 @@ void QtPrompter::openExternal(const QUrl &url)
 
 void QtPrompter::preview(QWidget *parent, const Report::Document &document, const QString &caption)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(document.pageLayout());
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(caption);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document](QPrinter *target) { Report::render(document, *target); });
-    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
-    dialog.exec();
+    ReportPreview window(document, caption, [this, &document](QWidget *over) { print(over, document); }, parent);
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    window.exec();
 }
+
+namespace {
+
+const QString noPrinterMessage =
+    u"Attenzione: nel sistema non è installata nessuna stampante.\n\n"
+    u"Nella finestra di stampa che segue è comunque possibile salvare il documento in un file PDF."_s;
+const QString printFailedMessage = u"Attenzione: la stampa non è riuscita."_s;
+
+// Where a PDF is proposed when there is no printer to print on.
+QString proposedPdfPath(const Report::Document &document)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString name = document.name().isEmpty() ? u"Stampa"_s : document.name();
+    return QDir(folder).filePath(name + u".pdf"_s);
+}
+
+} // namespace
 
 void QtPrompter::print(QWidget *parent, const Report::Document &document)
 {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        QMessageBox::warning(parent, u" Lievitora"_s,
-                             u"Attenzione: non è installata nessuna stampante. "
-                             u"Installare una stampante e ripetere la stampa."_s);
-        return;
-    }
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document.name());
     printer.setPageLayout(document.pageLayout());
+    // With no printer the dialog still offers printing to a PDF file; it opens on that choice.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        message(parent, MessageKind::Warning, noPrinterMessage);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(proposedPdfPath(document));
+    }
     QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(u" Stampa"_s);
+    dialog.setMinMax(1, std::max(1, document.pageCount()));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!Report::render(document, printer))
-        QMessageBox::critical(parent, u" Lievitora"_s, u"Attenzione: la stampa non è riuscita."_s);
+    bool printed = false;
+    if (printer.printRange() == QPrinter::PageRange)
+        printed = Report::render(Report::PageSelection(document, printer.fromPage(), printer.toPage()), printer);
+    else
+        printed = Report::render(document, printer);
+    if (!printed)
+        message(parent, MessageKind::Error, printFailedMessage);
 }

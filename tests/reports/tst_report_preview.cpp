@@ -1,0 +1,100 @@
+#include "PreparedReport.h"
+#include "ReportPreview.h"
+#include "ResultListReport.h"
+#include "TempProgramFolder.h"
+
+#include <QAction>
+#include <QPrintPreviewWidget>
+#include <QTest>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+class TestReportPreview : public QObject
+{
+    Q_OBJECT
+
+private:
+    TempProgramFolder folder;
+    std::unique_ptr<Report::PreparedReport> report;
+    QList<QWidget *> printedFrom;
+    std::unique_ptr<ReportPreview> preview;
+
+    QAction *action(const char *name) { return preview->findChild<QAction *>(QString::fromLatin1(name)); }
+
+private slots:
+    void init()
+    {
+        QStringList lines;
+        for (int i = 0; i < 129; ++i)
+            lines << u"riga %1"_s.arg(i);
+        report = Report::prepareResultList(u"Titolo"_s, lines, {}, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+        printedFrom.clear();
+        preview = std::make_unique<ReportPreview>(*report, u" Riepilogo dati"_s,
+                                                  [this](QWidget *over) { printedFrom << over; }, nullptr);
+    }
+
+    void offersPrintZoomFullScreenAndCloseOnly()
+    {
+        const auto *toolBar = preview->findChild<QToolBar *>();
+        QVERIFY(toolBar);
+        QStringList texts;
+        for (const QAction *a : toolBar->actions())
+            if (!a->isSeparator())
+                texts << a->text();
+        QCOMPARE(texts, (QStringList{u"Stampa"_s, u"Ingrandisci"_s, u"Riduci"_s, u"Pagina intera"_s,
+                                     u"Larghezza pagina"_s, u"Schermo intero"_s, u"Chiudi"_s}));
+        QCOMPARE(preview->windowTitle(), u" Riepilogo dati"_s);
+    }
+
+    void showsEveryPrintedPage()
+    {
+        preview->show();
+        preview->pages()->updatePreview();
+        QCOMPARE(preview->pages()->pageCount(), report->pageCount());
+        QCOMPARE(preview->pages()->orientation(), QPageLayout::Landscape);
+    }
+
+    void zooms()
+    {
+        preview->show();
+        preview->pages()->updatePreview();
+        const qreal start = preview->pages()->zoomFactor();
+        action("actIngrandisci")->trigger();
+        QVERIFY(preview->pages()->zoomFactor() > start);
+        action("actRiduci")->trigger();
+        action("actRiduci")->trigger();
+        QVERIFY(preview->pages()->zoomFactor() < start);
+        action("actLarghezzaPagina")->trigger();
+        QCOMPARE(preview->pages()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        action("actPaginaIntera")->trigger();
+        QCOMPARE(preview->pages()->zoomMode(), QPrintPreviewWidget::FitInView);
+    }
+
+    void goesFullScreenAndBack()
+    {
+        preview->show();
+        action("actSchermoIntero")->trigger();
+        QVERIFY(preview->windowState() & Qt::WindowFullScreen);
+        action("actSchermoIntero")->trigger();
+        QVERIFY(!(preview->windowState() & Qt::WindowFullScreen));
+    }
+
+    void printsOverThePreview()
+    {
+        action("actStampa")->trigger();
+        QCOMPARE(printedFrom, QList<QWidget *>{preview.get()});
+    }
+
+    void closes()
+    {
+        preview->show();
+        action("actChiudi")->trigger();
+        QVERIFY(!preview->isVisible());
+        QCOMPARE(preview->result(), int(QDialog::Rejected));
+        QVERIFY(printedFrom.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestReportPreview)
+#include "tst_report_preview.moc"
