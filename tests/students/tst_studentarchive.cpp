@@ -162,36 +162,48 @@ private slots:
         QVERIFY(QFileInfo::exists(StudentRecord::path()));
     }
 
-    // A position label that holds no record of the archive makes the action fail like any file
-    // step: the window shows the archive access message, and nothing is written.
-    void damagedLabelFails_data()
+    // A position label that holds no record of the archive, or a program folder the user may not
+    // write to, makes the action fail like any file step: the window shows the archive access
+    // message, and no record of the archive changes.
+    void failedActionChangesNothing_data()
     {
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("label");
-        QTest::newRow("save abc") << Action::Save << u"abc"_s;
-        QTest::newRow("save 0") << Action::Save << u"0"_s;
-        QTest::newRow("save past the end") << Action::Save << u"5"_s;
-        QTest::newRow("save -1") << Action::Save << u"-1"_s;
-        QTest::newRow("save huge") << Action::Save << u"99999999999999999999"_s;
-        QTest::newRow("next abc") << Action::Next << u"abc"_s;
-        QTest::newRow("previous abc") << Action::Previous << u"abc"_s;
-        QTest::newRow("previous 0") << Action::Previous << u"0"_s;
-        QTest::newRow("previous past the end") << Action::Previous << u"9"_s;
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("save abc") << Action::Save << u"abc"_s << false;
+        QTest::newRow("save 0") << Action::Save << u"0"_s << false;
+        QTest::newRow("save past the end") << Action::Save << u"5"_s << false;
+        QTest::newRow("save -1") << Action::Save << u"-1"_s << false;
+        QTest::newRow("save huge") << Action::Save << u"99999999999999999999"_s << false;
+        QTest::newRow("next abc") << Action::Next << u"abc"_s << false;
+        QTest::newRow("previous abc") << Action::Previous << u"abc"_s << false;
+        QTest::newRow("previous 0") << Action::Previous << u"0"_s << false;
+        QTest::newRow("previous past the end") << Action::Previous << u"9"_s << false;
+        QTest::newRow("read-only: update 2") << Action::Save << u"2"_s << true;
+        QTest::newRow("read-only: insert") << Action::Save << u""_s << true;
+        QTest::newRow("read-only: first") << Action::First << u"2"_s << true;
+        QTest::newRow("read-only: previous") << Action::Previous << u"2"_s << true;
+        QTest::newRow("read-only: next") << Action::Next << u"2"_s << true;
+        QTest::newRow("read-only: last") << Action::Last << u"2"_s << true;
     }
 
-    void damagedLabelFails()
+    void failedActionChangesNothing()
     {
         QFETCH(Action, action);
         QFETCH(QString, label);
+        QFETCH(bool, readOnly);
         TempProgramFolder folder;
         StudentFixtures::fillArchive(3);
         const QByteArray before = StudentFixtures::archiveBytes();
+        if (readOnly)
+            folder.makeReadOnly();
 
         const Outcome out = run(action, label);
         QVERIFY(out.failed);
         QCOMPARE(out.label, label);
         QVERIFY(!out.shown);
         QCOMPARE(out.message, Message::None);
+        folder.makeWritable();
         QCOMPARE(StudentFixtures::archiveBytes(), before);
     }
 
@@ -202,35 +214,6 @@ private slots:
         QVERIFY(!out.failed);
         QCOMPARE(out.label, u""_s);
         QCOMPARE(out.message, Message::EmptyArchive);
-    }
-
-    void readOnlyFolderFails_data()
-    {
-        QTest::addColumn<Action>("action");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("update 2") << Action::Save << u"2"_s;
-        QTest::newRow("insert") << Action::Save << u""_s;
-        QTest::newRow("first") << Action::First << u"2"_s;
-        QTest::newRow("previous") << Action::Previous << u"2"_s;
-        QTest::newRow("next") << Action::Next << u"2"_s;
-        QTest::newRow("last") << Action::Last << u"2"_s;
-    }
-
-    void readOnlyFolderFails()
-    {
-        QFETCH(Action, action);
-        QFETCH(QString, label);
-        TempProgramFolder folder;
-        StudentFixtures::fillArchive(3);
-        const QByteArray before = StudentFixtures::archiveBytes();
-        folder.makeReadOnly();
-
-        const Outcome out = run(action, label);
-        QVERIFY(out.failed);
-        QCOMPARE(out.label, label);
-        QVERIFY(!out.shown);
-        folder.makeWritable();
-        QCOMPARE(StudentFixtures::archiveBytes(), before);
     }
 
     void readOnlyFolderWithoutArchiveFails()
