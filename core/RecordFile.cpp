@@ -22,7 +22,7 @@ constexpr int kLockWaitMs = 5000;
 }
 
 RecordFile::RecordFile(const QString &path, int recordSize, Access access)
-    : m_file(path), m_recordSize(recordSize)
+    : m_file(path), m_recordSize(recordSize), m_access(access)
 {
     const bool existed = QFileInfo::exists(path);
     // ReadWrite never truncates; it creates the file only when it is missing.
@@ -77,6 +77,8 @@ void RecordFile::read(int index, QByteArray &buffer)
 
 void RecordFile::write(int index, const QByteArray &buffer)
 {
+    if (m_access != Access::Write)
+        throw ArchiveError(u"opened for reading only: "_s + m_file.fileName());
     // A short buffer would put memory beyond it into the archive; a write beyond the next record
     // would leave blank records in between.
     if (buffer.size() != m_recordSize)

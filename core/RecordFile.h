@@ -25,6 +25,7 @@ public:
     int recordSize() const { return m_recordSize; }
     int count() const;                          // whole records, read from the file's length
     void read(int index, QByteArray &buffer);   // fills recordSize bytes
+    // Writing needs Access::Write: only the exclusive lock keeps two copies off the same index.
     void write(int index, const QByteArray &buffer); // index <= count(), recordSize bytes
     int append(const QByteArray &buffer);       // returns the new record number
     // Record number after the last read or write: index + 1.
@@ -37,5 +38,6 @@ private:
 
     QFile m_file;
     int m_recordSize;
+    Access m_access;
     int m_position = 0;
 };

@@ -71,6 +71,7 @@ private slots:
     void writeLeavesEveryOtherByte();
     void refusesWritesOutsideTheFile_data();
     void refusesWritesOutsideTheFile();
+    void writingNeedsWriteAccess();
     void readsRecordAndPosition_data();
     void readsRecordAndPosition();
     void readingPastTheEndFails_data();
@@ -242,6 +243,19 @@ void TestRecordFile::refusesWritesOutsideTheFile()
     QVERIFY_THROWS_EXCEPTION(ArchiveError, file.write(index, QByteArray(bufferSize, 'z')));
     file.close();
     QCOMPARE(readFile(path), before);
+}
+
+void TestRecordFile::writingNeedsWriteAccess()
+{
+    TempProgramFolder folder;
+    const QString path = folder.file(u"Archivio_Studenti.pro"_s);
+    writeFile(path, fileBytes(2, 0));
+
+    RecordFile file(path, kSize, RecordFile::Access::Read);
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.write(0, kNewRecord));
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, file.append(kNewRecord));
+    file.close();
+    QCOMPARE(readFile(path), fileBytes(2, 0));
 }
 
 void TestRecordFile::readsRecordAndPosition_data()
