@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QString>
 #include <QtTest>
 
@@ -57,6 +58,28 @@ inline void writeArchiveBytes(const QByteArray &bytes)
     QFile file(StudentRecord::path());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// An archive of `records` records of random bytes followed by an incomplete record of `tail`
+// bytes; returns what was written.
+inline QByteArray writeRandomArchive(int records, int tail, quint32 seed)
+{
+    QByteArray bytes(records * StudentRecord::kSize + tail, '\0');
+    QRandomGenerator random(seed);
+    for (char &b : bytes)
+        b = char(random.bounded(256));
+    writeArchiveBytes(bytes);
+    return bytes;
+}
+
+// A mandatory-field check gave the expected field and warning, or nothing when `field` is empty.
+inline void compareMissing(const std::optional<MissingField> &missing, const QString &field, const QString &message)
+{
+    QCOMPARE(bool(missing), !field.isEmpty());
+    if (missing) {
+        QCOMPARE(missing->field, field);
+        QCOMPARE(missing->message, message);
+    }
 }
 
 } // namespace StudentFixtures

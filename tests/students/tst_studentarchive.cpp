@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -283,12 +282,7 @@ private slots:
             v[QLatin1StringView(order[i])] = i < filled ? u"x"_s : u"  \t"_s;
         v[QLatin1StringView("Note")] = u"filled but not mandatory"_s;
 
-        const std::optional<MissingField> missing = StudentArchive::missingMandatory(v);
-        QCOMPARE(bool(missing), filled < 6);
-        if (missing) {
-            QCOMPARE(missing->field, field);
-            QCOMPARE(missing->message, message);
-        }
+        StudentFixtures::compareMissing(StudentArchive::missingMandatory(v), field, message);
     }
 
     // Two records, the first with every length byte at 255 (above each capacity), the second
@@ -320,11 +314,7 @@ private slots:
     void randomBytesNeverReadPastAField()
     {
         TempProgramFolder folder;
-        QByteArray bytes(5 * 3389 + 17, '\0');
-        QRandomGenerator random(42);
-        for (char &b : bytes)
-            b = char(random.bounded(256));
-        StudentFixtures::writeArchiveBytes(bytes);
+        StudentFixtures::writeRandomArchive(5, 17, 42);
 
         QString label;
         for (int n = 1; n <= 5; ++n) {

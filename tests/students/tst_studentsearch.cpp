@@ -249,11 +249,7 @@ private slots:
     void damagedArchiveIsListed()
     {
         TempProgramFolder folder;
-        QByteArray bytes(300 * 3389 + 5, '\0');
-        QRandomGenerator random(7);
-        for (char &b : bytes)
-            b = char(random.bounded(256));
-        StudentFixtures::writeArchiveBytes(bytes);
+        const QByteArray bytes = StudentFixtures::writeRandomArchive(300, 5, 7);
 
         QStringList expected;
         Record record(StudentRecord::kLayout);

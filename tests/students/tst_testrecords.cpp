@@ -1,5 +1,6 @@
 // The tests a trainee has taken: the test file's life cycle, its list lines and its records.
 #include "RecordFile.h"
+#include "StudentFixtures.h"
 #include "TempProgramFolder.h"
 #include "TestRecords.h"
 
@@ -21,6 +22,15 @@ TestRecords::TestValues test(const QString &prova, const QString &esito = u"Supe
     v[QLatin1StringView("Aula")] = u"Laboratorio 1"_s;
     v[QLatin1StringView("Esito")] = esito;
     return v;
+}
+
+// Opens the trainee's tests, adds one new test of each kind and lists them again.
+QStringList addTests(int trainee, const QStringList &kinds)
+{
+    TestRecords::open(trainee);
+    for (const QString &kind : kinds)
+        TestRecords::save(trainee, u""_s, test(kind));
+    return TestRecords::open(trainee).lines;
 }
 
 QByteArray fileBytes(int trainee)
@@ -77,11 +87,7 @@ private slots:
     void testsWithoutAKindAreNotListed()
     {
         TempProgramFolder folder;
-        TestRecords::open(1);
-        TestRecords::save(1, u""_s, test(u"Cottura"_s));
-        TestRecords::save(1, u""_s, test(u"   "_s));
-        TestRecords::save(1, u""_s, test(u"Farciture"_s));
-        const QStringList lines = TestRecords::open(1).lines;
+        const QStringList lines = addTests(1, {u"Cottura"_s, u"   "_s, u"Farciture"_s});
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[1].startsWith(u"Farciture"_s));
     }
@@ -154,11 +160,7 @@ private slots:
     void identicalLinesTakeTheLastTest()
     {
         TempProgramFolder folder;
-        TestRecords::open(2);
-        TestRecords::save(2, u""_s, test(u"Pizza fritta"_s));
-        TestRecords::save(2, u""_s, test(u"Calzone"_s));
-        TestRecords::save(2, u""_s, test(u"Pizza fritta"_s));
-        const QStringList lines = TestRecords::open(2).lines;
+        const QStringList lines = addTests(2, {u"Pizza fritta"_s, u"Calzone"_s, u"Pizza fritta"_s});
         QCOMPARE(lines[0], lines[2]);
 
         const std::optional<TestRecords::FoundTest> found = TestRecords::findByLine(2, QString(u"  "_s + lines[0] + u" "_s));
@@ -196,12 +198,7 @@ private slots:
         TestRecords::TestValues v;
         for (int i = 0; i < TestRecords::kFieldCount; ++i)
             v.texts[size_t(i)] = i < filled ? u"x"_s : u" "_s;
-        const std::optional<MissingField> missing = TestRecords::missingMandatory(v);
-        QCOMPARE(bool(missing), filled < 5);
-        if (missing) {
-            QCOMPARE(missing->field, field);
-            QCOMPARE(missing->message, message);
-        }
+        StudentFixtures::compareMissing(TestRecords::missingMandatory(v), field, message);
     }
 
     void failures()
