@@ -1,3 +1,4 @@
+#include "CheckWindowSteps.h"
 #include "CodFisc.h"
 #include "Context.h"
 #include "FakePrompter.h"
@@ -49,11 +50,7 @@ private:
 
     QLineEdit *edit() { return control<QLineEdit>(*window, "txtCodFisc"); }
 
-    void showWith(const QString &preset)
-    {
-        window->txtCodFisc->setText(preset);
-        window->show();
-    }
+    void showWith(const QString &preset) { CheckWindowSteps::show(*window, preset); }
 
 private slots:
     void init()
@@ -107,14 +104,9 @@ private slots:
         QCOMPARE(window->focusWidget(), edit());
     }
 
-    // preset: the caller's text; typed: keys typed after it.
     void check_data()
     {
-        QTest::addColumn<QString>("preset");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<Kind>("kind");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("staysOpen");
+        CheckWindowSteps::addCheckColumns();
         QTest::newRow("valid") << QString() << u"RSSMRA85T10A562S"_s << Kind::Information << kValid << false;
         QTest::newRow("valid typed in lower case") << QString() << u"rssmra85t10a562s"_s << Kind::Information << kValid << false;
         QTest::newRow("valid given in lower case") << u"rssmra85t10a562s"_s << QString() << Kind::Information << kValid << false;
@@ -130,26 +122,7 @@ private slots:
         QTest::newRow("blank typed at the end") << QString() << u"RSSMRA 5T10A562S"_s << Kind::Warning << kLength << true;
     }
 
-    void check()
-    {
-        QFETCH(QString, preset);
-        QFETCH(QString, typed);
-        QFETCH(Kind, kind);
-        QFETCH(QString, message);
-        QFETCH(bool, staysOpen);
-        showWith(preset);
-        QTest::keyClicks(edit(), typed);
-        QTest::mouseClick(window->btnControlla, Qt::LeftButton);
-
-        QCOMPARE(prompter.messages().size(), 1);
-        QCOMPARE(prompter.messages().first().kind, kind);
-        QCOMPARE(prompter.messages().first().text, message);
-        QCOMPARE(window->isVisible(), staysOpen);
-        if (staysOpen)
-            QCOMPARE(window->focusWidget(), edit());
-        else
-            QCOMPARE(window->result(), int(QDialog::Accepted));
-    }
+    void check() { CheckWindowSteps::runCheckRow(*window, prompter); }
 
     void correctedAfterTheLengthMessage()
     {
@@ -220,36 +193,16 @@ private slots:
         QCOMPARE(edit()->cursorPosition(), caretAfter);
     }
 
-    void enterMovesToTheCheckButtonWithoutChecking_data()
-    {
-        QTest::addColumn<Qt::Key>("key");
-        QTest::newRow("return") << Qt::Key_Return;
-        QTest::newRow("keypad enter") << Qt::Key_Enter;
-    }
+    void enterMovesOnWithoutChecking_data() { CheckWindowSteps::addEnterKeys(); }
 
-    void enterMovesToTheCheckButtonWithoutChecking()
+    void enterMovesOnWithoutChecking()
     {
-        QFETCH(Qt::Key, key);
-        showWith(QString());
-        QTest::keyClicks(edit(), u"RSSMRA85T10A562S"_s);
-        QTest::keyClick(edit(), key);
-        QVERIFY(prompter.calls.isEmpty());
-        QVERIFY(window->isVisible());
-        QCOMPARE(window->focusWidget(), window->btnControlla);
-        QCOMPARE(edit()->text(), u"RSSMRA85T10A562S"_s);
-
-        // Enter again, now on the button, checks.
-        QTest::keyClick(window->btnControlla, key);
-        QCOMPARE(prompter.onlyMessage(), kValid);
+        CheckWindowSteps::enterMovesOnWithoutChecking(*window, prompter, u"RSSMRA85T10A562S"_s, kValid);
     }
 
     void chiudiClosesWithoutAMessage()
     {
-        showWith(u"RSSMRA85T10A562S"_s);
-        QTest::mouseClick(window->btnChiudi, Qt::LeftButton);
-        QVERIFY(!window->isVisible());
-        QCOMPARE(window->result(), int(QDialog::Rejected));
-        QVERIFY(prompter.calls.isEmpty());
+        CheckWindowSteps::chiudiClosesWithoutAMessage(*window, prompter, u"RSSMRA85T10A562S"_s);
     }
 
     // The workspace's code button: which window opens, with what, and what it then reports.

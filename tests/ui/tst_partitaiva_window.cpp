@@ -1,3 +1,4 @@
+#include "CheckWindowSteps.h"
 #include "Context.h"
 #include "FakePrompter.h"
 #include "Formats.h"
@@ -42,11 +43,7 @@ private:
 
     QLineEdit *edit() { return window->findChild<QLineEdit *>(u"txtPartitaIva"_s); }
 
-    void showWith(const QString &preset)
-    {
-        window->presetCode(preset);
-        window->show();
-    }
+    void showWith(const QString &preset) { CheckWindowSteps::show(*window, preset); }
 
 private slots:
     void init()
@@ -83,14 +80,10 @@ private slots:
         QCOMPARE(window->focusWidget(), edit());
     }
 
-    // preset: the caller's text; typed: keys typed after it. Check digits worked out by hand.
+    // Check digits worked out by hand.
     void check_data()
     {
-        QTest::addColumn<QString>("preset");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<Kind>("kind");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("staysOpen");
+        CheckWindowSteps::addCheckColumns();
         QTest::newRow("all zeros, office 000") << QString() << u"00000000000"_s << Kind::Information << validFrom({}) << false;
         QTest::newRow("001") << QString() << u"12345670017"_s << Kind::Information << validFrom(u"Torino"_s) << false;
         QTest::newRow("096") << QString() << u"04217850967"_s << Kind::Information << validFrom(u"Monza (Milano 2)"_s) << false;
@@ -108,26 +101,7 @@ private slots:
         QTest::newRow("sixteen digits given") << u"1234567001712345"_s << QString() << Kind::Warning << kLength << true;
     }
 
-    void check()
-    {
-        QFETCH(QString, preset);
-        QFETCH(QString, typed);
-        QFETCH(Kind, kind);
-        QFETCH(QString, message);
-        QFETCH(bool, staysOpen);
-        showWith(preset);
-        QTest::keyClicks(edit(), typed);
-        QTest::mouseClick(window->btnControlla, Qt::LeftButton);
-
-        QCOMPARE(prompter.messages().size(), 1);
-        QCOMPARE(prompter.messages().first().kind, kind);
-        QCOMPARE(prompter.messages().first().text, message);
-        QCOMPARE(window->isVisible(), staysOpen);
-        if (staysOpen)
-            QCOMPARE(window->focusWidget(), edit());
-        else
-            QCOMPARE(window->result(), int(QDialog::Accepted));
-    }
+    void check() { CheckWindowSteps::runCheckRow(*window, prompter); }
 
     void everySingleDigitChangeIsWrong()
     {
@@ -246,27 +220,16 @@ private slots:
         QCOMPARE(edit()->cursorPosition(), caretAfter);
     }
 
-    void enterMovesToTheCheckButtonWithoutChecking()
-    {
-        showWith(QString());
-        QTest::keyClicks(edit(), u"12345670017"_s);
-        QTest::keyClick(edit(), Qt::Key_Return);
-        QVERIFY(prompter.calls.isEmpty());
-        QVERIFY(window->isVisible());
-        QCOMPARE(window->focusWidget(), window->btnControlla);
-        QCOMPARE(edit()->text(), u"12345670017"_s);
+    void enterMovesOnWithoutChecking_data() { CheckWindowSteps::addEnterKeys(); }
 
-        QTest::keyClick(window->btnControlla, Qt::Key_Return);
-        QCOMPARE(prompter.onlyMessage(), validFrom(u"Torino"_s));
+    void enterMovesOnWithoutChecking()
+    {
+        CheckWindowSteps::enterMovesOnWithoutChecking(*window, prompter, u"12345670017"_s, validFrom(u"Torino"_s));
     }
 
     void chiudiClosesWithoutAMessage()
     {
-        showWith(u"12345670017"_s);
-        QTest::mouseClick(window->btnChiudi, Qt::LeftButton);
-        QVERIFY(!window->isVisible());
-        QCOMPARE(window->result(), int(QDialog::Rejected));
-        QVERIFY(prompter.calls.isEmpty());
+        CheckWindowSteps::chiudiClosesWithoutAMessage(*window, prompter, u"12345670017"_s);
     }
 };
 
