@@ -1,0 +1,102 @@
+#include "Context.h"
+#include "FakePrompter.h"
+#include "Formats.h"
+#include "GradientBackground.h"
+#include "PhotoBox.h"
+#include "TempProgramFolder.h"
+#include "Zoom.h"
+
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class TestZoomWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempProgramFolder> folder;
+    FakePrompter prompter;
+    Clock clock;
+    Context context{prompter, clock};
+    std::unique_ptr<Zoom> window;
+
+    static QImage photo()
+    {
+        QImage picture(1200, 900, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        return picture;
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<TempProgramFolder>();
+        prompter = FakePrompter();
+        window = std::make_unique<Zoom>(context, nullptr);
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        folder.reset();
+    }
+
+    void framed()
+    {
+        QCOMPARE(window->objectName(), u"frmZoom"_s);
+        QCOMPARE(window->windowTitle(), u" Fai clic sulla foto per chiudere questa finestra"_s);
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+    }
+
+    // The panel and the picture fill the screen less 60 by 90, the panel centred in the window,
+    // and the picture is kept at its own size for the painting to scale.
+    void sizedToTheScreenOnShow()
+    {
+        window->setPicture(photo());
+        window->show();
+
+        const QSize expected = window->screen()->geometry().size() - QSize(60, 90);
+        QCOMPARE(window->panFoto->size(), expected);
+        QCOMPARE(window->imgFoto->geometry(), QRect(QPoint(), expected));
+        QCOMPARE(window->imgFoto->image(), photo());
+
+        // Maximising arrives from the window system.
+        QTRY_VERIFY(window->width() > expected.width());
+        const QWidget *background = window->panFoto->parentWidget();
+        QCOMPARE(background->size(), window->size());
+        QCOMPARE(window->panFoto->geometry().center(), background->rect().center());
+    }
+
+    void clickCloses_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("picture") << u"imgFoto"_s;
+        QTest::newRow("panel") << u"panFoto"_s;
+    }
+
+    void clickCloses()
+    {
+        QFETCH(QString, control);
+        window->setPicture(photo());
+        window->show();
+        auto *target = window->findChild<QWidget *>(control);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!window->isVisible());
+    }
+
+    void otherButtonsDoNotClose()
+    {
+        window->show();
+        QTest::mouseClick(window->imgFoto, Qt::RightButton);
+        QTest::mouseClick(window->panFoto, Qt::RightButton);
+        QVERIFY(window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestZoomWindow)
+#include "tst_zoom_window.moc"
