@@ -15,7 +15,7 @@ class TestReportPreview : public QObject
     Q_OBJECT
 
 private:
-    TempProgramFolder folder;
+    std::unique_ptr<TempProgramFolder> folder;
     std::unique_ptr<Report::PreparedReport> report;
     QList<QWidget *> printedFrom;
     std::unique_ptr<ReportPreview> preview;
@@ -25,6 +25,7 @@ private:
 private slots:
     void init()
     {
+        folder = std::make_unique<TempProgramFolder>();
         QStringList lines;
         for (int i = 0; i < 129; ++i)
             lines << u"riga %1"_s.arg(i);

@@ -60,8 +60,11 @@ private slots:
     void textIsAsWideInPdfAsOnImage_data();
     void textIsAsWideInPdfAsOnImage();
 
+    void init() { m_folder = std::make_unique<TempProgramFolder>(); }
+    void cleanup() { m_folder.reset(); }
+
 private:
-    TempProgramFolder m_folder;
+    std::unique_ptr<TempProgramFolder> m_folder;
 };
 
 void TestResultListReport::pagesAndBreaks_data()
@@ -129,7 +132,7 @@ void TestResultListReport::emptyListPrintsTitleEmptyBodyAndStamp()
     const Report::Object *stamp = report->find(0, u"txtPagina").constFirst();
     QVERIFY(qAbs(stamp->rect.top() - (kMargin + kTitleHeight + 10 + 7.56)) < 0.01);
 
-    const QString pdf = m_folder.file(u"vuoto.pdf"_s);
+    const QString pdf = m_folder->file(u"vuoto.pdf"_s);
     QVERIFY(Report::writePdf(*report, pdf));
     const QStringList pages = PdfProbe::pageTexts(pdf);
     QCOMPARE(pages.size(), 1);
@@ -144,7 +147,7 @@ void TestResultListReport::threePagesInPdf()
     QStringList lines = numberedLines(129);
     lines[70] = u"RIGA0071   testo [DATE] e [Studente] stampati tali e quali"_s;
     const auto report = Report::prepareResultList(u"Lezioni da confermare per [Corso]"_s, lines, {}, kPrintedAt);
-    const QString pdf = m_folder.file(u"tre.pdf"_s);
+    const QString pdf = m_folder->file(u"tre.pdf"_s);
     QVERIFY(Report::writePdf(*report, pdf));
 
     const QStringList pages = PdfProbe::pageTexts(pdf);
@@ -200,7 +203,7 @@ void TestResultListReport::printingTwiceKeepsOnlyTheNewPrint()
     const QDateTime later(QDate(2026, 3, 8), QTime(17, 30, 0));
     const auto second = report.prepare(u"Secondo"_s, {u"NUOVA1"_s}, {}, later);
 
-    const QString pdf = m_folder.file(u"seconda.pdf"_s);
+    const QString pdf = m_folder->file(u"seconda.pdf"_s);
     QVERIFY(Report::writePdf(*second, pdf));
     const QString text = PdfProbe::pageTexts(pdf).join(u'\n');
     QVERIFY(text.contains(u"Secondo"_s));
@@ -252,7 +255,7 @@ void TestResultListReport::textIsAsWideInPdfAsOnImage()
     QFETCH(QString, title);
     QFETCH(QString, line);
     const auto report = Report::prepareResultList(title, {line}, {}, kPrintedAt);
-    const QString pdf = m_folder.file(u"larghezza.pdf"_s);
+    const QString pdf = m_folder->file(u"larghezza.pdf"_s);
     QVERIFY(Report::writePdf(*report, pdf));
     const QList<PdfProbe::Word> words = PdfProbe::words(pdf);
     const QImage image = Report::renderPage(*report, 0);

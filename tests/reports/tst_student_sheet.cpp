@@ -115,8 +115,11 @@ private slots:
     void sheetIsOnePortraitPage();
     void emptyWorkspacePrintsAnEmptySheet();
 
+    void init() { m_folder = std::make_unique<TempProgramFolder>(); }
+    void cleanup() { m_folder.reset(); }
+
 private:
-    TempProgramFolder m_folder;
+    std::unique_ptr<TempProgramFolder> m_folder;
 };
 
 void TestStudentSheet::objectsAreFoundWithoutRegardToCase_data()
@@ -160,7 +163,7 @@ void TestStudentSheet::valuesAndHeadingsReachThePdf()
     data.fields.insert(u"Studente"_s, u" Rossi Mario "_s);
     data.fields.insert(u"Lingue"_s, u"Inglese [B2]"_s);
     data.fields.insert(u"Sesso"_s, u"M"_s);
-    const QString pdf = m_folder.file(u"scheda.pdf"_s);
+    const QString pdf = m_folder->file(u"scheda.pdf"_s);
     QVERIFY(Report::writePdf(*Report::prepareStudentSheet(data), pdf));
 
     const QStringList pages = PdfProbe::pageTexts(pdf);
