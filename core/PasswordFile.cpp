@@ -21,8 +21,12 @@ QString normalize(const QString &typed) { return Text::upperAscii(Text::trimmed(
 
 QString readStored()
 {
+    bool readable = false;
+    const QString digits = ProfileString::read(path(), kSection, kKey, &readable);
+    if (!readable)
+        throw Error("cannot read the password file");
     try {
-        return Text::trimmed(Crypt::DecodePassword(ProfileString::read(path(), kSection, kKey)));
+        return Text::trimmed(Crypt::DecodePassword(digits));
     } catch (const Crypt::DecodeError &e) {
         throw Error(e.what());
     }

@@ -17,7 +17,7 @@ public:
 };
 
 // The stored password, decoded and trimmed; empty when the file, section or key is missing.
-// Throws Error when the stored value cannot be decoded.
+// Throws Error when the file is there but cannot be read, or its value cannot be decoded.
 QString readStored();
 // Stores `password` as typed: trimmed and upper-cased, then scrambled. Throws Error on failure,
 // leaving the file as it was; a password with a character code above 255 is refused that way.

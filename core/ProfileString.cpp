@@ -103,10 +103,12 @@ SectionSpan findSection(const Lines &lines, const QString &section)
 
 } // namespace
 
-QString read(const QString &path, const QString &section, const QString &key)
+QString read(const QString &path, const QString &section, const QString &key, bool *ok)
 {
-    bool ok = false;
-    const Lines lines = readLines(path, &ok);
+    bool readable = false;
+    const Lines lines = readLines(path, &readable);
+    if (ok)
+        *ok = readable;
     const SectionSpan span = findSection(lines, section);
     if (span.header < 0)
         return {};

@@ -45,6 +45,7 @@ private slots:
     void missingValueReadsEmpty();
     void undecodableValueThrows_data();
     void undecodableValueThrows();
+    void unreadableFileThrows();
     void oddLastDigitIsIgnored();
     void refusesPasswordThatCouldNotBeTypedAgain_data();
     void refusesPasswordThatCouldNotBeTypedAgain();
@@ -127,6 +128,14 @@ void TestPasswordFile::undecodableValueThrows()
     QFETCH(QByteArray, value);
     TempProgramFolder folder;
     putPasswordFile(folder, "[Accesso]\r\nValore=" + value + "\r\n");
+    QVERIFY_THROWS_EXCEPTION(PasswordFile::Error, PasswordFile::readStored());
+}
+
+void TestPasswordFile::unreadableFileThrows()
+{
+    TempProgramFolder folder;
+    install(folder);
+    QVERIFY(QFile::setPermissions(folder.file(u"unins000.dll"_s), QFile::WriteOwner));
     QVERIFY_THROWS_EXCEPTION(PasswordFile::Error, PasswordFile::readStored());
 }
 

@@ -42,6 +42,7 @@ class TestProfileString : public QObject
 private slots:
     void reads_data();
     void reads();
+    void tellsAnUnreadableFileFromAMissingOne();
     void writeKeepsEverythingElse_data();
     void writeKeepsEverythingElse();
     void writtenValueReadsBack_data();
@@ -80,6 +81,20 @@ void TestProfileString::reads()
     putFile(path, content);
 
     QCOMPARE(ProfileString::read(path, kSection, kKey), value);
+}
+
+void TestProfileString::tellsAnUnreadableFileFromAMissingOne()
+{
+    TempProgramFolder folder;
+    const QString path = folder.file(u"unins000.dll"_s);
+    bool ok = false;
+    QCOMPARE(ProfileString::read(path, kSection, kKey, &ok), QString());
+    QVERIFY(ok);
+
+    putFile(path, "[Accesso]\r\nValore=0A1B\r\n");
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    QCOMPARE(ProfileString::read(path, kSection, kKey, &ok), QString());
+    QVERIFY(!ok);
 }
 
 void TestProfileString::writeKeepsEverythingElse_data()
