@@ -8,6 +8,8 @@
 
 #include <QImageReader>
 #include <QLabel>
+#include <QCameraDevice>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -345,6 +347,21 @@ private slots:
         camera.deliverFromThread(frame({640, 480}, Qt::red));
         QCoreApplication::processEvents();
         QCOMPARE(shown.imgWebcam->image(), webcamDrawing());
+    }
+
+    // The real camera on a machine without one: the same warning, nothing started.
+    void systemCameraWithoutDevice()
+    {
+        if (!QMediaDevices::videoInputs().isEmpty())
+            QSKIP("this machine has a camera");
+        SystemCameraSource system;
+        QVERIFY(!system.isAvailable());
+        Context real{prompter, clock, &system};
+        WebCam tried(real, nullptr);
+        tried.btnAccendi->click();
+        QCOMPARE(prompter.messages().size(), 1);
+        QCOMPARE(prompter.messages().first().kind, Kind::Warning);
+        tried.btnImportaFoto->click(); // switching off what never started
     }
 };
 
