@@ -1,9 +1,6 @@
 // The tests window of a trainee: its test file through the window (list, add, modify, save,
 // today), the quick find, the printed list and closing.
 #include "ArchiveError.h"
-#include "Context.h"
-#include "FakePrompter.h"
-#include "Formats.h"
 #include "PictureButton.h"
 #include "PreparedReport.h"
 #include "Prove_Sostenute.h"
@@ -11,9 +8,8 @@
 #include "RecordFile.h"
 #include "Renderer.h"
 #include "ReportObject.h"
-#include "TempProgramFolder.h"
+#include "WindowFixture.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,9 +18,6 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using TestRecords::TestValues;
@@ -35,12 +28,6 @@ constexpr int kTrainee = 7;
 const QString kInserted = u"La scheda corrente è stata inserita in archivio."_s;
 const QString kUpdated = u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s;
 const char *const kFields[] = {"Data", "Prova", "Docente", "Aula", "Esito"};
-
-class FixedClock : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 7)); }
-};
 
 TestValues test(const QString &prova, const QString &esito = u"Superata"_s,
                 const QString &docente = u"Esposito Gennaro"_s)
@@ -76,28 +63,20 @@ QList<TestValues> storedTests()
 
 } // namespace
 
-class TestProveSostenuteWindow : public QObject
+class TestProveSostenuteWindow : public QObject, private WindowFixture<Prove_Sostenute>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    FixedClock clock;
-    Context context{prompter, clock};
-    std::unique_ptr<Prove_Sostenute> window;
-
     QListWidget *list() const { return window->list->lstRecords; }
     QLineEdit *edit(const char *field) const { return window->edit(QLatin1StringView(field)); }
 
-    void open(const QString &name = u"  Rossi Mario "_s)
+    void open()
     {
-        window = std::make_unique<Prove_Sostenute>(context, nullptr);
-        window->setRecordNumber(kTrainee);
-        window->setTraineeName(name);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        showWindow([](Prove_Sostenute &w) {
+            w.setRecordNumber(kTrainee);
+            w.setTraineeName(u"  Rossi Mario "_s);
+        });
     }
 
     void type(const TestValues &values)
@@ -106,33 +85,14 @@ private:
             edit(kFields[i])->setText(values.texts[size_t(i)]);
     }
 
-    void selectRow(int row)
-    {
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(row)).center());
-    }
-
-    QStringList shownLines() const
-    {
-        QStringList lines;
-        for (int i = 0; i < list()->count(); ++i)
-            lines << list()->item(i)->text();
-        return lines;
-    }
+    void selectRow(int row) { clickRow(list(), row); }
+    QStringList shownLines() const { return itemTexts(list()); }
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(assets); }
 
-    void init()
-    {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     void traineeWithoutTestsGetsAnEmptyFile()
     {

@@ -1,9 +1,6 @@
 // The trainee search window: filters, result lines, count line, quick find, printing, and the way
 // back from a double-clicked line to the trainee workspace or a lesson's participants.
 #include "ArchiveError.h"
-#include "Context.h"
-#include "FakePrompter.h"
-#include "Formats.h"
 #include "PhotoBox.h"
 #include "PhotoFile.h"
 #include "PreparedReport.h"
@@ -12,19 +9,15 @@
 #include "ReportObject.h"
 #include "StudentArchive.h"
 #include "Studenti.h"
-#include "TempProgramFolder.h"
 #include "TrovaStudenti.h"
+#include "WindowFixture.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -32,12 +25,6 @@ namespace {
 
 const QString kArchiveAccess = Messages::archiveAccess();
 const QString kEmptyList = u"Ricerca non applicabile: la lista non contiene nessuna voce."_s;
-
-class FixedClock : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 7)); }
-};
 
 struct Trainee {
     QString name, codFisc, corso, classe, dataEsame, esito;
@@ -97,26 +84,16 @@ QStringList namesIn(const QListWidget *list)
 
 } // namespace
 
-class TestTrovaStudentiWindow : public QObject
+class TestTrovaStudentiWindow : public QObject, private WindowFixture<TrovaStudenti>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    FixedClock clock;
-    Context context{prompter, clock};
-    std::unique_ptr<TrovaStudenti> window;
-
     QListWidget *list() const { return window->list->lstRecords; }
 
     void open(const QString &mode = u"studenti"_s)
     {
-        window = std::make_unique<TrovaStudenti>(context, nullptr);
-        window->lblMemory->setText(mode);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        showWindow([&mode](TrovaStudenti &w) { w.lblMemory->setText(mode); });
     }
 
     void search(const QList<std::pair<QString, QString>> &filters = {})
@@ -132,27 +109,13 @@ private:
         QTest::mouseClick(window->list->btnTrova, Qt::LeftButton);
     }
 
-    void doubleClickRow(int row)
-    {
-        const QRect place = list()->visualItemRect(list()->item(row));
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, place.center());
-        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, place.center());
-    }
+    void doubleClickRow(int row) { ::doubleClickRow(list(), row); }
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(assets); }
 
-    void init()
-    {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
-    }
-
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void init() { start(); }
+    void cleanup() { finish(); }
 
     void opensOnTheFilterPanel()
     {
@@ -531,10 +494,7 @@ private slots:
         QCOMPARE(prompter.calls.first().kind, FakePrompter::Kind::Print);
         QCOMPARE(pages, 1);
         QCOMPARE(title, u"Riepilogo schede iscritti in archivio"_s);
-        QStringList shown;
-        for (int i = 0; i < list()->count(); ++i)
-            shown << list()->item(i)->text();
-        QCOMPARE(printed, shown);
+        QCOMPARE(printed, itemTexts(list()));
         QCOMPARE(printed.size(), 3);
         QCOMPARE(stamp, u"Stampa eseguita in data 07/03/2026 alle ore 09:05:07"_s);
     }
