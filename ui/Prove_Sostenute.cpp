@@ -13,6 +13,7 @@
 #include "ResultListReport.h"
 #include "WindowSetup.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,8 +86,13 @@ void Prove_Sostenute::buildListPanel()
     btnAggiungi = ListWindow::button(panContainer, "btnAggiungi", {261, 544, 150, 30}, u"Aggiungi prova"_s);
     btnModifica = ListWindow::button(panContainer, "btnModifica", {424, 544, 150, 30}, u"Modifica prova"_s);
     btnStampa = ListWindow::button(panContainer, "btnStampa", {665, 544, 160, 30}, u"Stampa riepilogo"_s);
-    ListWindow::picture(panContainer, "icoMano01", {233, 547, 24, 24}, kArt + u"mano.svg"_s);
-    ListWindow::picture(panContainer, "icoMano02", {396, 547, 24, 24}, kArt + u"mano.svg"_s);
+    // The hands stand at the left end of the two middle buttons: the 13 pixels between them leave
+    // no room for a picture of their own.
+    const QIcon hand(svgPixmap(kArt + u"mano.svg"_s, {24, 24}, devicePixelRatioF()));
+    for (QPushButton *button : {btnAggiungi, btnModifica}) {
+        button->setIcon(hand);
+        button->setIconSize({24, 24});
+    }
 
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAggiungi, &QPushButton::clicked, this, &Prove_Sostenute::btnAggiungiClick);
