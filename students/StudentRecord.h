@@ -6,6 +6,8 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <iterator>
+
 // The trainee record of "Archivio_Studenti.pro": 32 short text fields, 3389 bytes, no header.
 // This table is the one description of the record: storing, loading, the workspace's controls,
 // the search and the printed sheet all read it.

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <iterator>
 
 // The trainee search: up to ten filters over the archive, the matching trainees as fixed-width
 // result lines, and the way back from a picked line to its records.

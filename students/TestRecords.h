@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <iterator>
 #include <optional>
 
 // The tests a trainee has taken: one record file per trainee, program folder +
