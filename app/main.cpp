@@ -1,3 +1,4 @@
+#include "CameraSource.h"
 #include "Context.h"
 #include "Formats.h"
 #include "Program.h"
@@ -19,7 +20,8 @@ int main(int argc, char *argv[])
 
     QtPrompter prompter;
     Clock clock;
-    Context context{prompter, clock};
+    SystemCameraSource camera;
+    Context context{prompter, clock, &camera};
     Program program(context);
     QObject::connect(&program, &Program::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     program.start();

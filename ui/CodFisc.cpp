@@ -12,6 +12,7 @@ namespace {
 const IdentifierCheckWindow::Layout windowLayout{
     "frmCodFisc",
     u" Controllo codice fiscale"_s,
+    u":/assets/codfisc/logo.svg"_s,
     478,
     u"Immettere il codice fiscale e premere il pulsante di controllo."_s,
     "txtCodFisc",

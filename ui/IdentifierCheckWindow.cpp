@@ -20,7 +20,6 @@ namespace {
 constexpr int clientHeight = 254;
 constexpr QSize panelSize(453, 222);
 const QRect logoPlace(16, 16, 421, 73);
-const QString logoResource = u":/assets/common/logo_controlli.svg"_s;
 
 const QString panelStyle = uR"(
     QFrame#panControllo { background: white; border: 1px solid #D8E5EF; border-radius: 6px; }
@@ -53,8 +52,7 @@ IdentifierCheckWindow::IdentifierCheckWindow(Context &context, QWidget *parent, 
 
     // A missing picture leaves its place empty.
     auto *logo = place<QLabel>(panel, "icoLogo", logoPlace);
-    if (QFile::exists(logoResource))
-        logo->setPixmap(svgPixmap(logoResource, logoPlace.size(), devicePixelRatioF()));
+    logo->setPixmap(svgPixmap(layout.logo, logoPlace.size(), devicePixelRatioF()));
 
     lblTitolo = place<QLabel>(panel, "lblTitolo", QRect(16, 98, 421, 18), layout.instruction);
     lblTitolo->setFont(Look::font(u"Tahoma"_s, 11));

@@ -22,6 +22,7 @@ public:
     struct Layout {
         const char *windowName;
         QString caption;
+        QString logo; // resource of the picture at the top
         int clientWidth;
         QString instruction;
         const char *editName;

@@ -13,6 +13,7 @@ namespace {
 const IdentifierCheckWindow::Layout windowLayout{
     "frmPartitaIva",
     u" Controllo partita IVA"_s,
+    u":/assets/partitaiva/logo.svg"_s,
     480,
     u"Immettere il numero di partita IVA e premere il pulsante di controllo."_s,
     "txtPartitaIva",

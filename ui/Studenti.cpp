@@ -1,6 +1,7 @@
 #include "Studenti.h"
 
 #include "ArchiveError.h"
+#include "AnteprimaStudenti.h"
 #include "Context.h"
 #include "DataEntryForm.h"
 #include "Guida.h"
@@ -10,10 +11,15 @@
 #include "Look.h"
 #include "PhotoBox.h"
 #include "PictureButton.h"
+#include "PictureToDisk.h"
 #include "Prompter.h"
 #include "ShellOpen.h"
+#include "Slideshow_Studenti.h"
+#include "StampaStudenti.h"
 #include "StudentArchive.h"
 #include "Text.h"
+#include "WebCam.h"
+#include "Zoom.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -302,6 +308,48 @@ void Studenti::cmdGuidaClick()
     openHelp(m_context, this, HelpTexts::students());
 }
 
+Report::StudentSheetData Studenti::sheetData() const
+{
+    Report::StudentSheetData data;
+    for (int i = 0; i < StudentRecord::kEditCount; ++i)
+        data.fields.insert(QString::fromLatin1(StudentRecord::kFields[i].name), m_form->edits()[i]->text());
+    data.photo = imgFoto->image();
+    return data;
+}
+
+void Studenti::cmdAnteprimaClick()
+{
+    AnteprimaStudenti window(m_context, sheetData(), this);
+    m_context.prompter.runModal(window);
+}
+
+void Studenti::cmdStampaClick()
+{
+    StampaStudenti window(m_context, sheetData(), this);
+    m_context.prompter.runModal(window);
+}
+
+void Studenti::cmdSlideshowClick()
+{
+    Slideshow_Studenti window(m_context, this);
+    m_context.prompter.runModal(window);
+}
+
+void Studenti::btnWebcamClick()
+{
+    WebCam window(m_context, this);
+    window.lblMemory->setText(u"euro_01"_s);
+    window.setImportTarget(imgFoto);
+    m_context.prompter.runModal(window);
+}
+
+void Studenti::btnZoomFotoClick()
+{
+    Zoom window(m_context, this);
+    window.setPicture(imgFoto->image());
+    m_context.prompter.runModal(window);
+}
+
 void Studenti::btnCaricaFotoClick()
 {
     const QString path = m_context.prompter.openFileName(
@@ -315,13 +363,8 @@ void Studenti::btnCaricaFotoClick()
 
 void Studenti::btnSalvaFotoClick()
 {
-    const QString path = m_context.prompter.saveFileName(
-        this, {u"Selezionare la cartella in cui si desidera salvare il file Jpeg."_s, u"File Jpeg (*.jpg)|*.jpg"_s,
-               u"Foto.jpg"_s, u"jpg"_s});
-    if (path.isEmpty())
-        return;
     // The user asked for this copy: a failure is told, and the picture stays on screen.
-    if (!imgFoto->image().save(path))
+    if (PictureToDisk::save(m_context.prompter, this, imgFoto->image()) == PictureToDisk::Outcome::Failed)
         m_context.prompter.message(this, MessageKind::Warning,
                                    u"Attenzione: non è stato possibile salvare la foto nel file indicato."_s);
 }
@@ -362,8 +405,3 @@ void Studenti::btnProveClick()
 // The windows below belong to other parts of the trainee archive and are opened here as they join.
 void Studenti::cmdTrovaClick() {}
 void Studenti::cmdFileClick() {}
-void Studenti::cmdAnteprimaClick() {}
-void Studenti::cmdStampaClick() {}
-void Studenti::cmdSlideshowClick() {}
-void Studenti::btnWebcamClick() {}
-void Studenti::btnZoomFotoClick() {}

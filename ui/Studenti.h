@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StudentRecord.h"
+#include "StudentSheet.h"
 #include "Workspace.h"
 
 #include <QImage>
@@ -32,6 +33,8 @@ public:
     // Puts a stored record on screen: the texts, the number and the photo (placeholder when null).
     void showRecord(int number, const StudentValues &values, const QImage &photo);
     QImage placeholder() const { return m_placeholder; }
+    // What the printed sheet shows: the 26 texts and the photo.
+    Report::StudentSheetData sheetData() const;
 
     QLabel *lblPosizione;
     PhotoBox *imgFoto;

@@ -508,6 +508,49 @@ private slots:
         QCOMPARE(edit("CodFisc")->text(), code); // nothing comes back
     }
 
+    void photoAndPrintButtonsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("preview") << u"cmdAnteprima"_s << u"frmAnteprimaStudenti"_s;
+        QTest::newRow("print") << u"cmdStampa"_s << u"frmStampaStudenti"_s;
+        QTest::newRow("slide show") << u"cmdSlideshow"_s << u"frmSlideshow_Studenti"_s;
+        QTest::newRow("webcam") << u"btnWebcam"_s << u"frmWebCam"_s;
+        QTest::newRow("zoom") << u"btnZoomFoto"_s << u"frmZoom"_s;
+    }
+
+    void photoAndPrintButtonsOpenTheirWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QString opened;
+        QString tag;
+        prompter.modalHandlers.enqueue([&](QDialog &dialog) {
+            opened = dialog.objectName();
+            if (auto *memory = dialog.findChild<QLabel *>(u"lblMemory"_s))
+                tag = memory->text();
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(this->window->findChild<PictureButton *>(button), Qt::LeftButton);
+        QCOMPARE(opened, window);
+        if (window == u"frmWebCam"_s)
+            QCOMPARE(tag, u"euro_01"_s);
+    }
+
+    void printedSheetTakesTheScreen()
+    {
+        fillMandatory(u"Bianchi Anna"_s);
+        edit("Note")->setText(u"Allergica al lievito"_s);
+        QImage picture(30, 40, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        window->imgFoto->setImage(picture);
+        const Report::StudentSheetData data = window->sheetData();
+        QCOMPARE(data.fields.size(), StudentRecord::kEditCount);
+        QCOMPARE(data.fields.value(u"Studente"_s), u"Bianchi Anna"_s);
+        QCOMPARE(data.fields.value(u"Note"_s), u"Allergica al lievito"_s);
+        QCOMPARE(data.photo.size(), QSize(30, 40));
+    }
+
     void exitReturnsToTheStartScreen()
     {
         QSignalSpy closed(window.get(), &Workspace::closed);
