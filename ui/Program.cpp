@@ -7,6 +7,7 @@
 #include "Info.h"
 #include "Password.h"
 #include "Studenti.h"
+#include "WindowSetup.h"
 #include "Workspace.h"
 
 #include <QDialog>
@@ -55,7 +56,7 @@ Program::Program(Context &context) : m_context(context)
                              "frmTrovaLezioni", "frmExpCorso", "frmAnteprimaLezione", "frmStampaLezione"})
         m_windows.emplace_back(pendingSecondary(name));
 
-    connect(m_password, &Password::loggedIn, this, [this] { m_avvio->show(); });
+    connect(m_password, &Password::loggedIn, this, [this] { WindowSetup::showMaximized(*m_avvio); });
     connect(m_password, &Password::changeRequested, this, [this] { m_cambiaPassword->show(); });
     connect(m_password, &Password::exitRequested, this, &Program::quitRequested);
     connect(m_cambiaPassword, &CambiaPassword::closed, m_password, &Password::returnFromChange);
@@ -85,12 +86,12 @@ QStringList Program::creationOrder() const
 
 void Program::showWorkspace(QWidget *workspace)
 {
-    workspace->showMaximized();
+    WindowSetup::showMaximized(*workspace);
     workspace->activateWindow();
 }
 
 void Program::backToStart(QWidget *workspace)
 {
-    m_avvio->showMaximized();
+    WindowSetup::showMaximized(*m_avvio);
     workspace->hide();
 }

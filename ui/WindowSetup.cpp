@@ -25,6 +25,13 @@ void centreOnScreen(QWidget &window)
     window.move(frame.topLeft());
 }
 
+void showMaximized(QWidget &window)
+{
+    if (const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+}
+
 void centreOver(QWidget &window, const QWidget *over)
 {
     if (!over) {

@@ -14,6 +14,8 @@ namespace WindowSetup {
 // screen. Captions start with a blank.
 void fixedDialog(QDialog &dialog, const QString &caption, QSize clientSize);
 void centreOnScreen(QWidget &window);
+// Maximised; also where no window manager honours the request, by covering the screen's work area.
+void showMaximized(QWidget &window);
 void centreOver(QWidget &window, const QWidget *over);
 
 // Creates a child control with its object name (the control's name) at a fixed place.
