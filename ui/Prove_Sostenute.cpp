@@ -151,8 +151,9 @@ void Prove_Sostenute::showEvent(QShowEvent *event)
     list->restart();
     lblTotale->setText(u"0"_s);
     lblTitolo->setText(TestRecords::title(m_name));
-    // A failure leaves the list with what was read, without a message.
-    list->setLines(TestRecords::open(m_trainee).lines);
+    // A failure leaves the list with what was read, without a message. Without a record number
+    // there is no test file to open.
+    list->setLines(hasTrainee() ? TestRecords::open(m_trainee).lines : QStringList());
     list->txtTrova->setFocus(Qt::OtherFocusReason);
 }
 
@@ -215,7 +216,8 @@ void Prove_Sostenute::btnSalvaClick()
         edit(QLatin1StringView(missing->field.toLatin1()))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const SaveResult result = TestRecords::save(m_trainee, lblPosizione->text(), current);
+    const SaveResult result = hasTrainee() ? TestRecords::save(m_trainee, lblPosizione->text(), current)
+                                           : SaveResult{lblPosizione->text(), false, true};
     lblPosizione->setText(result.label);
     if (result.failed)
         m_context.prompter.message(this, MessageKind::Warning, Messages::archiveAccess());

@@ -21,7 +21,8 @@ class Prove_Sostenute : public QDialog
 public:
     Prove_Sostenute(Context &context, QWidget *parent);
 
-    // The trainee on screen in the workspace: its record number names the test file.
+    // The trainee on screen in the workspace: its record number names the test file. A number
+    // below 1 (a damaged position label) names none: nothing is listed and a save fails.
     void setRecordNumber(int number) { m_trainee = number; }
     void setTraineeName(const QString &name) { m_name = name; }
 
@@ -57,6 +58,7 @@ private:
     void buildEntryPanel();
     void showEntryPanel(const TestRecords::TestValues &values, const QString &testNumber);
     TestRecords::TestValues values() const;
+    bool hasTrainee() const { return m_trainee > 0; }
 
     Context &m_context;
     DataEntryForm *m_form = nullptr;

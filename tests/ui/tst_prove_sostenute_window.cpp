@@ -71,10 +71,10 @@ private:
     QListWidget *list() const { return window->list->lstRecords; }
     QLineEdit *edit(const char *field) const { return window->edit(QLatin1StringView(field)); }
 
-    void open()
+    void open(int trainee = kTrainee)
     {
-        showWindow([](Prove_Sostenute &w) {
-            w.setRecordNumber(kTrainee);
+        showWindow([trainee](Prove_Sostenute &w) {
+            w.setRecordNumber(trainee);
             w.setTraineeName(u"  Rossi Mario "_s);
         });
     }
@@ -330,6 +330,21 @@ private slots:
         QCOMPARE(prompter.calls.first().kind, FakePrompter::Kind::Warning);
         QVERIFY(window->lblPosizione->text().isEmpty());
         QCOMPARE(edit("Prova")->text(), u"Impasto"_s);
+    }
+
+    // A damaged position label gives no record number: no test file is named after it.
+    void withoutARecordNumberNothingIsOpenedOrSaved()
+    {
+        open(0);
+        QCOMPARE(list()->count(), 0);
+        QCOMPARE(window->lblTotale->text(), u"0"_s);
+        QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
+        type(test(u"Impasto"_s));
+        QTest::mouseClick(window->btnSalva, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(), Messages::archiveAccess());
+        QCOMPARE(prompter.calls.first().kind, FakePrompter::Kind::Warning);
+        QVERIFY(window->lblPosizione->text().isEmpty());
+        QVERIFY(QDir(TestRecords::folder()).entryList(QDir::Files).isEmpty());
     }
 
     void quickFindWrapsOverTheTests()
