@@ -1,6 +1,7 @@
 #include "Studenti.h"
 
 #include "ArchiveError.h"
+#include "AllegaCartella.h"
 #include "AnteprimaStudenti.h"
 #include "Context.h"
 #include "DataEntryForm.h"
@@ -12,12 +13,15 @@
 #include "PhotoBox.h"
 #include "PictureButton.h"
 #include "PictureToDisk.h"
+#include "PositionLabel.h"
+#include "Prove_Sostenute.h"
 #include "Prompter.h"
 #include "ShellOpen.h"
 #include "Slideshow_Studenti.h"
 #include "StampaStudenti.h"
 #include "StudentArchive.h"
 #include "Text.h"
+#include "TrovaStudenti.h"
 #include "WebCam.h"
 #include "Zoom.h"
 
@@ -399,9 +403,25 @@ void Studenti::btnProveClick()
         edit("Studente"_L1)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The tests window is opened here once it is part of the program.
+    Prove_Sostenute window(m_context, this);
+    window.setRecordNumber(PositionLabel::number(lblPosizione->text()).value_or(0));
+    window.setTraineeName(edit("Studente"_L1)->text());
+    m_context.prompter.runModal(window);
 }
 
-// The windows below belong to other parts of the trainee archive and are opened here as they join.
-void Studenti::cmdTrovaClick() {}
-void Studenti::cmdFileClick() {}
+void Studenti::cmdTrovaClick()
+{
+    TrovaStudenti window(m_context, this);
+    window.lblMemory->setText(u"studenti"_s);
+    window.setWorkspace(this);
+    m_context.prompter.runModal(window);
+}
+
+void Studenti::cmdFileClick()
+{
+    AllegaCartella window(m_context, this);
+    window.lblMemory->setText(u"studenti"_s);
+    window.setAttachments(values());
+    window.setWorkspace(this);
+    m_context.prompter.runModal(window);
+}

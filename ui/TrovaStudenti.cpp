@@ -189,13 +189,15 @@ void TrovaStudenti::lstRecordsDblClick()
         reject();
         return;
     }
-    // Identical lines stand for the first record that has that line.
-    const LineMatch &picked = records.first();
-    const StudentValues values = StudentValues::loadFrom(picked.record);
+    // Every record with that line is taken, in file order: the workspace keeps the last one on
+    // screen, the participants list gets each of them.
     const QString mode = Text::trimmed(lblMemory->text());
-    if (mode == StudentSearch::kModeStudents && m_workspace)
-        m_workspace->showRecord(picked.number, values, PhotoFile::read(picked.number));
-    else if (mode == StudentSearch::kModeCourses && m_participants)
-        m_participants->setPlainText(StudentSearch::addParticipant(m_participants->toPlainText(), values));
+    for (const LineMatch &picked : std::as_const(records)) {
+        const StudentValues values = StudentValues::loadFrom(picked.record);
+        if (mode == StudentSearch::kModeStudents && m_workspace)
+            m_workspace->showRecord(picked.number, values, PhotoFile::read(picked.number));
+        else if (mode == StudentSearch::kModeCourses && m_participants)
+            m_participants->setPlainText(StudentSearch::addParticipant(m_participants->toPlainText(), values));
+    }
     accept();
 }

@@ -478,6 +478,19 @@ private slots:
         }
     }
 
+    void testsButtonOpensTheTestsOfTheRecordShown()
+    {
+        saveNew(u"Rossi Mario"_s);
+        prompter.clear();
+        QString opened;
+        prompter.modalHandlers.enqueue([&](QDialog &dialog) {
+            opened = dialog.objectName();
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(window->btnProve, Qt::LeftButton);
+        QCOMPARE(opened, u"frmProve_Sostenute"_s);
+    }
+
     void codeButtonOpensTheRightCheck_data()
     {
         QTest::addColumn<QString>("code");
@@ -517,6 +530,8 @@ private slots:
         QTest::newRow("slide show") << u"cmdSlideshow"_s << u"frmSlideshow_Studenti"_s;
         QTest::newRow("webcam") << u"btnWebcam"_s << u"frmWebCam"_s;
         QTest::newRow("zoom") << u"btnZoomFoto"_s << u"frmZoom"_s;
+        QTest::newRow("search") << u"cmdTrova"_s << u"frmTrovaStudenti"_s;
+        QTest::newRow("attachments") << u"cmdFile"_s << u"frmAllegaCartella"_s;
     }
 
     void photoAndPrintButtonsOpenTheirWindows()
@@ -535,6 +550,8 @@ private slots:
         QCOMPARE(opened, window);
         if (window == u"frmWebCam"_s)
             QCOMPARE(tag, u"euro_01"_s);
+        if (window == u"frmTrovaStudenti"_s || window == u"frmAllegaCartella"_s)
+            QCOMPARE(tag, u"studenti"_s);
     }
 
     void printedSheetTakesTheScreen()

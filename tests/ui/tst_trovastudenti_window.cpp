@@ -347,8 +347,9 @@ private slots:
     }
 
     // Two trainees with the same six displayed fields give two equal lines; a double click on
-    // either picks the first record with that line, in both modes.
-    void doubleClickPicksTheFirstOfEqualLines_data()
+    // either takes both records in file order: the workspace is left showing the last, the
+    // participants list gets both.
+    void doubleClickTakesEveryRecordOfEqualLines_data()
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("row");
@@ -359,7 +360,7 @@ private slots:
         QTest::newRow("corsi, second line") << u"corsi"_s << 2;
     }
 
-    void doubleClickPicksTheFirstOfEqualLines()
+    void doubleClickTakesEveryRecordOfEqualLines()
     {
         QFETCH(QString, mode);
         QFETCH(int, row);
@@ -390,16 +391,17 @@ private slots:
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QVERIFY(prompter.calls.isEmpty());
         if (mode.trimmed() == u"studenti"_s) {
-            QCOMPARE(workspace.values(), first);
-            QCOMPARE(workspace.lblPosizione->text(), u"2"_s);
-            QCOMPARE(workspace.attachmentLabel("File01"_L1)->text(), u"diploma.pdf"_s);
-            QCOMPARE(workspace.attachmentLabel("Desc02"_L1)->text(), u"Carta d'identità"_s);
-            QCOMPARE(workspace.imgFoto->image(), PhotoFile::read(2));
+            QCOMPARE(workspace.values(), second);
+            QCOMPARE(workspace.lblPosizione->text(), u"3"_s);
+            QCOMPARE(workspace.attachmentLabel("File01"_L1)->text(), u"altro.pdf"_s);
+            QVERIFY(workspace.attachmentLabel("Desc02"_L1)->text().isEmpty());
+            QCOMPARE(workspace.imgFoto->image(), PhotoFile::read(3));
             QCOMPARE(participants.toPlainText(), u"Bianchi Rosa (cel. 320 111)\n\n  \n"_s);
         } else {
             // The blank lines at the end go; the entry follows after one line break.
             QCOMPARE(participants.toPlainText().split(u'\n'),
-                     (QStringList{u"Bianchi Rosa (cel. 320 111)"_s, u"Rossi Mario (cel. 333 1234567)"_s}));
+                     (QStringList{u"Bianchi Rosa (cel. 320 111)"_s, u"Rossi Mario (cel. 333 1234567)"_s,
+                                  u"Rossi Mario (cel. 347 7654321)"_s}));
             QVERIFY(workspace.lblPosizione->text().isEmpty());
             QCOMPARE(workspace.values(), StudentValues());
         }
