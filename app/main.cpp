@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +20,11 @@ int main(int argc, char *argv[])
     // Hidden windows stay alive; the program ends only through its own exits.
     QApplication::setQuitOnLastWindowClosed(false);
     Formats::applyToProcess();
+    // Qt's own dialogs (print, file, message box buttons) speak Italian like the rest.
+    QTranslator qtTranslations;
+    if (qtTranslations.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslations);
 
     QtPrompter prompter;
     Clock clock;
