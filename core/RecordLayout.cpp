@@ -11,7 +11,10 @@
 const Field &RecordLayout::field(QLatin1StringView name) const
 {
     const int i = indexOf(name);
-    Q_ASSERT_X(i >= 0, "RecordLayout::field", name.data());
+    // A field name is written in the code, never typed by a user: an unknown one is a programming
+    // error that must not read outside the table, in any build.
+    if (i < 0)
+        qFatal("RecordLayout: no field named %s", name.data());
     return m_fields[size_t(i)];
 }
 
