@@ -27,7 +27,7 @@ Guida::Guida(Context &context, QWidget *parent) : QDialog(parent), m_context(con
     logo->setPixmap(svgPixmap(u":/assets/guida/logo.svg"_s, logo->size(), devicePixelRatioF()));
 
     lblTitolo = place<QLabel>(this, "lblTitolo", {22, 100, 625, 28}, u"Argomento della guida."_s);
-    lblTitolo->setFont(Look::font(u"Arial"_s, 21, true));
+    lblTitolo->setFont(Look::font(u"Arial"_s, 16, true));
     lblTitolo->setStyleSheet(u"color: #DC143C;"_s);
 
     txtGuida = place<QPlainTextEdit>(this, "txtGuida", {22, 134, 625, 350});

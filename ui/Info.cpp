@@ -50,7 +50,7 @@ Info::Info(Context &context, QWidget *parent) : QDialog(parent), m_context(conte
     picture(this, "imgLogo", u":/assets/info/logo.svg"_s, {16, 12, 441, 90});
     lblTitolo = place<QLabel>(this, "lblTitolo", {16, 110, 441, 24},
                               u"Lievitora %1 - la scuola di pizza in ordine"_s.arg(QCoreApplication::applicationVersion()));
-    lblTitolo->setFont(Look::font(u"Arial"_s, 16, true));
+    lblTitolo->setFont(Look::font(u"Arial"_s, 12, true));
     lblTitolo->setStyleSheet(u"color: #DC143C;"_s);
     lblTitolo->setAlignment(Qt::AlignCenter);
     picture(this, "imgPannello1", u":/assets/info/pannello1.svg"_s, {16, 142, 441, 170});
