@@ -81,8 +81,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(assets); }
-
     void init()
     {
         start();

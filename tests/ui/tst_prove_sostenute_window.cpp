@@ -89,8 +89,6 @@ private:
     QStringList shownLines() const { return itemTexts(list()); }
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(assets); }
-
     void init() { start(); }
     void cleanup() { finish(); }
 

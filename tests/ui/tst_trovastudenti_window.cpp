@@ -112,8 +112,6 @@ private:
     void doubleClickRow(int row) { ::doubleClickRow(list(), row); }
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(assets); }
-
     void init() { start(); }
     void cleanup() { finish(); }
 

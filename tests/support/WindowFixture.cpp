@@ -1,0 +1,58 @@
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+
+// The resource initialiser of a static library is declared in the global namespace.
+static void loadProgramPictures()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+void ContextFixture::start()
+{
+    static const bool loaded = (loadProgramPictures(), true);
+    Q_UNUSED(loaded);
+    folder = std::make_unique<TempProgramFolder>();
+    prompter = FakePrompter();
+}
+
+void showAndActivate(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void type(QLineEdit *edit, const QString &text)
+{
+    QApplication::setActiveWindow(edit->window());
+    edit->setFocus();
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            edit->insert(QString(c));
+    }
+}
+
+QStringList itemTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+void clickRow(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+void doubleClickRow(QListWidget *list, int row)
+{
+    const QPoint centre = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}

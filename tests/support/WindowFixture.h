@@ -1,0 +1,112 @@
+#pragma once
+
+// What the window tests share: a fresh program folder for each test, the fake prompter, a fixed
+// clock and the context made of them; windows built with that context, shown and active; controls
+// found by name; typing as a keyboard does; clicks on list lines.
+
+#include "Context.h"
+#include "FakePrompter.h"
+#include "Formats.h"
+#include "TempProgramFolder.h"
+
+#include <QAnyStringView>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// 07/03/2026 09:05:07
+class FixedClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 7)); }
+};
+
+// A window of type W for `context`, built with what its caller hands it after the context; when its
+// constructor then takes a parent, it has none.
+template<class W, class... Args>
+std::unique_ptr<W> makeWindow(Context &context, Args &&...args)
+{
+    if constexpr (std::is_constructible_v<W, Context &, Args..., QWidget *>)
+        return std::make_unique<W>(context, std::forward<Args>(args)..., static_cast<QWidget *>(nullptr));
+    else
+        return std::make_unique<W>(context, std::forward<Args>(args)...);
+}
+
+// Shows a window and makes it the active one, as the user's click on it would.
+void showAndActivate(QWidget &window);
+
+// The child of `parent` with that object name, or null (with a warning naming it).
+template<class W>
+W *control(const QObject &parent, QAnyStringView name)
+{
+    auto *found = parent.findChild<W *>(name.toString());
+    if (!found)
+        qWarning("no %s named %s", W::staticMetaObject.className(), qPrintable(name.toString()));
+    return found;
+}
+
+// Types into an edit of a shown window: ASCII characters as key presses, other letters inserted as
+// a keyboard that has them would (QTest presses ASCII keys only).
+void type(QLineEdit *edit, const QString &text);
+
+QStringList itemTexts(const QListWidget *list);
+void clickRow(QListWidget *list, int row);
+void doubleClickRow(QListWidget *list, int row);
+
+// The program folder, the prompter, the clock and the context; with the program's pictures loaded.
+class ContextFixture
+{
+protected:
+    std::unique_ptr<TempProgramFolder> folder;
+    FakePrompter prompter;
+    FixedClock clock;
+    Context context{prompter, clock};
+
+    // From the test class's init(): a fresh folder and a prompter that has seen nothing.
+    void start();
+    // From its cleanup(), once the windows the test holds are gone.
+    void finish() { folder.reset(); }
+
+    template<class W, class... Args>
+    std::unique_ptr<W> make(Args &&...args)
+    {
+        return makeWindow<W>(context, std::forward<Args>(args)...);
+    }
+};
+
+// The same with one window under test.
+template<class Window>
+class WindowFixture : public ContextFixture
+{
+protected:
+    std::unique_ptr<Window> window;
+
+    void finish()
+    {
+        window.reset();
+        ContextFixture::finish();
+    }
+
+    // A fresh window under test, built with what its constructor takes after the context.
+    template<class... Args>
+    Window &build(Args &&...args)
+    {
+        window = make<Window>(std::forward<Args>(args)...);
+        return *window;
+    }
+
+    // A fresh window, given what its caller gives it before showing it, shown and active.
+    void showWindow(const std::function<void(Window &)> &setUp)
+    {
+        build();
+        setUp(*window);
+        showAndActivate(*window);
+    }
+};
