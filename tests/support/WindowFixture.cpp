@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -16,6 +17,9 @@ void ContextFixture::start()
     Q_UNUSED(loaded);
     folder = std::make_unique<TempProgramFolder>();
     prompter = FakePrompter();
+    // The pointer stays off every window: a window shown under it would get hover and enter events
+    // (and change its hint line) by chance.
+    QCursor::setPos(-100, -100);
 }
 
 void showAndActivate(QWidget &window)

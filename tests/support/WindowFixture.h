@@ -60,7 +60,8 @@ QStringList itemTexts(const QListWidget *list);
 void clickRow(QListWidget *list, int row);
 void doubleClickRow(QListWidget *list, int row);
 
-// The program folder, the prompter, the clock and the context; with the program's pictures loaded.
+// The program folder, the prompter, the clock and the context; with the program's pictures loaded
+// and the mouse pointer away from every window.
 class ContextFixture
 {
 protected:

@@ -1,21 +1,14 @@
 #include "CambiaPassword.h"
-#include "Context.h"
 #include "Crypt.h"
-#include "FakePrompter.h"
-#include "Formats.h"
 #include "PasswordFile.h"
 #include "Password.h"
 #include "ProfileString.h"
-#include "TempProgramFolder.h"
+#include "WindowFixture.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -36,39 +29,29 @@ void writeStoredValue(const QString &value)
 }
 } // namespace
 
-class TestPasswordWindows : public QObject
+class TestPasswordWindows : public QObject, private ContextFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    Clock clock;
-    Context context{prompter, clock};
     std::unique_ptr<Password> login;
     std::unique_ptr<CambiaPassword> change;
 
-    // Types into an edit of a visible window; letters outside ASCII are inserted as a keyboard would.
-    void type(QLineEdit *edit, const QString &text)
+    // Types the three passwords into the change window and presses OK.
+    void submitChange(const QString &oldPassword, const QString &newPassword, const QString &confirmation)
     {
-        QWidget *window = edit->window();
-        QApplication::setActiveWindow(window);
-        edit->setFocus();
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(edit, c.toLatin1());
-            else
-                edit->insert(QString(c));
-        }
+        type(change->txtPasswordOld, oldPassword);
+        type(change->txtPasswordNew, newPassword);
+        type(change->txtConferma, confirmation);
+        QTest::mouseClick(change->cmdOK, Qt::LeftButton);
     }
 
 private slots:
     void init()
     {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
-        login = std::make_unique<Password>(context);
-        change = std::make_unique<CambiaPassword>(context);
+        start();
+        login = make<Password>();
+        change = make<CambiaPassword>();
         connect(change.get(), &CambiaPassword::closed, login.get(), &Password::returnFromChange);
         connect(login.get(), &Password::changeRequested, change.get(), [this] { change->show(); });
     }
@@ -77,7 +60,7 @@ private slots:
     {
         change.reset();
         login.reset();
-        folder.reset();
+        finish();
     }
 
     void okFollowsTheTrimmedText_data()
@@ -207,8 +190,7 @@ private slots:
 
     void enterMovesRoundTheRing()
     {
-        change->show();
-        QApplication::setActiveWindow(change.get());
+        showAndActivate(*change);
         change->txtPasswordOld->setFocus();
         QTest::keyClick(change->txtPasswordOld, Qt::Key_Return);
         QVERIFY(change->txtPasswordNew->hasFocus());
@@ -245,10 +227,7 @@ private slots:
         PasswordFile::store(u"pomodorobianco"_s);
         login->show();
         QTest::mouseClick(login->btnCambiaPassword, Qt::LeftButton);
-        type(change->txtPasswordOld, oldTyped);
-        type(change->txtPasswordNew, newTyped);
-        type(change->txtConferma, confirmTyped);
-        QTest::mouseClick(change->cmdOK, Qt::LeftButton);
+        submitChange(oldTyped, newTyped, confirmTyped);
 
         QCOMPARE(prompter.onlyMessage(), message);
         QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Plain);
@@ -276,10 +255,7 @@ private slots:
                    + Crypt::EncodePassword(u"VECCHIA"_s).toLatin1() + "\r\n");
         file.close();
         change->show();
-        type(change->txtPasswordOld, u"vecchia"_s);
-        type(change->txtPasswordNew, u"nuova"_s);
-        type(change->txtConferma, u"nuova"_s);
-        QTest::mouseClick(change->cmdOK, Qt::LeftButton);
+        submitChange(u"vecchia"_s, u"nuova"_s, u"nuova"_s);
         QCOMPARE(prompter.onlyMessage(), kChanged);
         QCOMPARE(PasswordFile::readStored(), u"NUOVA"_s);
         QCOMPARE(ProfileString::read(PasswordFile::path(), u"Altro"_s, u"Chiave"_s), u"1"_s);
@@ -290,10 +266,7 @@ private slots:
     void changeWithoutAFileCreatesNone()
     {
         change->show();
-        type(change->txtPasswordOld, u"pomodorobianco"_s);
-        type(change->txtPasswordNew, u"nuova"_s);
-        type(change->txtConferma, u"nuova"_s);
-        QTest::mouseClick(change->cmdOK, Qt::LeftButton);
+        submitChange(u"pomodorobianco"_s, u"nuova"_s, u"nuova"_s);
         QCOMPARE(prompter.onlyMessage(), kOldWrong);
         QVERIFY(!QFile::exists(PasswordFile::path()));
     }
@@ -303,10 +276,7 @@ private slots:
         PasswordFile::store(u"vecchia"_s);
         folder->makeReadOnly();
         change->show();
-        type(change->txtPasswordOld, u"vecchia"_s);
-        type(change->txtPasswordNew, u"nuova"_s);
-        type(change->txtConferma, u"nuova"_s);
-        QTest::mouseClick(change->cmdOK, Qt::LeftButton);
+        submitChange(u"vecchia"_s, u"nuova"_s, u"nuova"_s);
         QCOMPARE(prompter.onlyMessage(), kChangeError);
         QVERIFY(change->isVisible());
         QCOMPARE(PasswordFile::readStored(), u"VECCHIA"_s);
@@ -316,10 +286,7 @@ private slots:
     {
         writeStoredValue(u"G0"_s);
         change->show();
-        type(change->txtPasswordOld, u"a"_s);
-        type(change->txtPasswordNew, u"b"_s);
-        type(change->txtConferma, u"b"_s);
-        QTest::mouseClick(change->cmdOK, Qt::LeftButton);
+        submitChange(u"a"_s, u"b"_s, u"b"_s);
         QCOMPARE(prompter.onlyMessage(), kChangeError);
         QVERIFY(change->isVisible());
     }

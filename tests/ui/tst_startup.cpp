@@ -1,7 +1,4 @@
 #include "Avvio.h"
-#include "Context.h"
-#include "FakePrompter.h"
-#include "Formats.h"
 #include "Guida.h"
 #include "HelpTexts.h"
 #include "Info.h"
@@ -11,7 +8,7 @@
 #include "PictureButton.h"
 #include "Program.h"
 #include "ProgramFolder.h"
-#include "TempProgramFolder.h"
+#include "WindowFixture.h"
 #include "Workspace.h"
 
 #include <QApplication>
@@ -22,21 +19,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
-class TestStartup : public QObject
+class TestStartup : public QObject, private ContextFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    Clock clock;
-    Context context{prompter, clock};
     std::unique_ptr<Program> program;
 
     void logIn()
@@ -59,15 +49,14 @@ private:
 private slots:
     void init()
     {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
-        program = std::make_unique<Program>(context);
+        start();
+        program = make<Program>();
     }
 
     void cleanup()
     {
         program.reset();
-        folder.reset();
+        finish();
     }
 
     void everyWindowIsCreatedOnceInOrder()
@@ -124,7 +113,7 @@ private slots:
         QFETCH(QString, workspace);
         QFETCH(bool, byCloseBox);
         logIn();
-        auto *tile = program->avvio()->findChild<PictureButton *>(control);
+        auto *tile = ::control<PictureButton>(*program->avvio(), control);
         QVERIFY(tile);
         QTest::mouseClick(tile, Qt::LeftButton);
         const QList<QWidget *> shown = visibleWindows();
@@ -134,7 +123,7 @@ private slots:
         if (byCloseBox) {
             shown[0]->close();
         } else {
-            auto *exit = shown[0]->findChild<QAbstractButton *>(u"cmdEsci"_s);
+            auto *exit = ::control<QAbstractButton>(*shown[0], "cmdEsci");
             QVERIFY(exit);
             QTest::mouseClick(exit, Qt::LeftButton);
         }
@@ -197,7 +186,7 @@ private slots:
                 }();
                 return int(QDialog::Rejected);
             });
-        auto *button = program->avvio()->findChild<PictureButton *>(control);
+        auto *button = ::control<PictureButton>(*program->avvio(), control);
         QTest::mouseClick(button, Qt::LeftButton);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(prompter.calls.size(), 2);

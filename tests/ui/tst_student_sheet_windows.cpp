@@ -1,19 +1,13 @@
 #include "AnteprimaStudenti.h"
-#include "Context.h"
-#include "FakePrompter.h"
-#include "Formats.h"
 #include "PreparedReport.h"
 #include "Renderer.h"
 #include "StampaStudenti.h"
-#include "TempProgramFolder.h"
+#include "WindowFixture.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 
-#include <functional>
-#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -45,15 +39,11 @@ struct Delivered {
 
 Q_DECLARE_METATYPE(WindowMaker)
 
-class TestStudentSheetWindows : public QObject
+class TestStudentSheetWindows : public QObject, private ContextFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    Clock clock;
-    Context context{prompter, clock};
     Delivered delivered;
 
     static void addWindowColumns()
@@ -65,14 +55,12 @@ private:
         QTest::addColumn<Kind>("callKind");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("preview") << WindowMaker([](Context &c, const StudentSheetData &d) {
-            return std::unique_ptr<StudentSheetWindow>(new AnteprimaStudenti(c, d, nullptr));
-        }) << u"frmAnteprimaStudenti"_s << u" Anteprima di stampa"_s << u"Mostra anteprima"_s << Kind::Preview
-                                 << kPreviewFailure << u":/assets/anteprimastudenti/spiegazione.svg"_s;
-        QTest::newRow("print") << WindowMaker([](Context &c, const StudentSheetData &d) {
-            return std::unique_ptr<StudentSheetWindow>(new StampaStudenti(c, d, nullptr));
-        }) << u"frmStampaStudenti"_s << u" Stampa scheda"_s << u"Stampa"_s << Kind::Print << kPrintFailure
-                               << u":/assets/stampastudenti/spiegazione.svg"_s;
+        QTest::newRow("preview") << WindowMaker(makeWindow<AnteprimaStudenti, const StudentSheetData &>)
+                                 << u"frmAnteprimaStudenti"_s << u" Anteprima di stampa"_s << u"Mostra anteprima"_s
+                                 << Kind::Preview << kPreviewFailure << u":/assets/anteprimastudenti/spiegazione.svg"_s;
+        QTest::newRow("print") << WindowMaker(makeWindow<StampaStudenti, const StudentSheetData &>)
+                               << u"frmStampaStudenti"_s << u" Stampa scheda"_s << u"Stampa"_s << Kind::Print
+                               << kPrintFailure << u":/assets/stampastudenti/spiegazione.svg"_s;
     }
 
     static StudentSheetData workspaceData(bool withPhoto)
@@ -108,17 +96,13 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(assets);
-    }
-
     void init()
     {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
+        start();
         delivered = Delivered();
     }
+
+    void cleanup() { finish(); }
 
     void layout_data() { addWindowColumns(); }
     void layout()
@@ -147,7 +131,7 @@ private slots:
         window->show();
         QVERIFY(!window->imgLogo->isVisible());
         QVERIFY(!window->imgTemp->isVisible());
-        const auto *explanation = window->findChild<QLabel *>(u"imgSpiegazione"_s);
+        const auto *explanation = control<QLabel>(*window, "imgSpiegazione");
         QVERIFY(explanation);
         if (QFile::exists(picture))
             QVERIFY(!explanation->pixmap().isNull());

@@ -1,13 +1,10 @@
-#include "Context.h"
-#include "FakePrompter.h"
-#include "Formats.h"
 #include "PhotoBox.h"
 #include "PhotoFile.h"
 #include "PictureButton.h"
 #include "RecordFile.h"
 #include "StudentRecord.h"
 #include "Studenti.h"
-#include "TempProgramFolder.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,9 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -40,17 +34,11 @@ QColor backgroundOf(QLineEdit *edit)
 
 } // namespace
 
-class TestStudentiWorkspace : public QObject
+class TestStudentiWorkspace : public QObject, private WindowFixture<Studenti>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    Clock clock;
-    Context context{prompter, clock};
-    std::unique_ptr<Studenti> window;
-
     QLineEdit *edit(const char *field) { return window->edit(QLatin1StringView(field)); }
 
     void fillMandatory(const QString &name = u"Rossi Mario"_s)
@@ -73,18 +61,11 @@ private:
 private slots:
     void init()
     {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
-        window = std::make_unique<Studenti>(context);
-        window->show();
-        QApplication::setActiveWindow(window.get());
+        start();
+        showAndActivate(build());
     }
 
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { finish(); }
 
     void showingStartsANewRecord()
     {
@@ -92,8 +73,7 @@ private slots:
         window->lblPosizione->setText(u"4"_s);
         window->attachmentLabel("File01"_L1)->setText(u"doc.pdf"_s);
         window->hide();
-        window->show();
-        QApplication::setActiveWindow(window.get());
+        showAndActivate(*window);
         for (QLineEdit *e : window->findChildren<QLineEdit *>())
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
         QVERIFY(window->attachmentLabel("File01"_L1)->text().isEmpty());
@@ -223,7 +203,7 @@ private slots:
         QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
         QCOMPARE(prompter.onlyMessage(), message);
         QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Warning);
-        QVERIFY(window->findChild<QLineEdit *>(u"txt"_s + blank)->hasFocus());
+        QVERIFY(control<QLineEdit>(*window, u"txt"_s + blank)->hasFocus());
         QVERIFY(!QFile::exists(StudentRecord::path()));
     }
 
@@ -296,7 +276,7 @@ private slots:
     void movesOnAnEmptyArchive()
     {
         QFETCH(QString, button);
-        QTest::mouseClick(window->findChild<PictureButton *>(button), Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(*window, button), Qt::LeftButton);
         QCOMPARE(prompter.onlyMessage(), kEmpty);
         QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Information);
         QVERIFY(window->lblPosizione->text().isEmpty());
@@ -546,7 +526,7 @@ private slots:
                 tag = memory->text();
             return int(QDialog::Rejected);
         });
-        QTest::mouseClick(this->window->findChild<PictureButton *>(button), Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(*this->window, button), Qt::LeftButton);
         QCOMPARE(opened, window);
         if (window == u"frmWebCam"_s)
             QCOMPARE(tag, u"euro_01"_s);
