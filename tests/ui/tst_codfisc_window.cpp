@@ -1,10 +1,6 @@
-#include "CheckWindowSteps.h"
+#include "CheckWindowFixture.h"
 #include "CodFisc.h"
-#include "Context.h"
-#include "FakePrompter.h"
-#include "Formats.h"
 #include "IdentifierChecks.h"
-#include "TempProgramFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,9 +8,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using Kind = FakePrompter::Kind;
@@ -28,43 +21,21 @@ const QString kVatWrong = u"Attenzione: il numero di partita IVA digitato risult
                           u"Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."_s;
 } // namespace
 
-class TestCodFiscWindow : public QObject
+class TestCodFiscWindow : public QObject, private CheckWindowFixture<CodFisc>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    Clock clock;
-    Context context{prompter, clock};
-    std::unique_ptr<CodFisc> window;
-
-    template<class W>
-    W *control(QWidget &parent, const char *name)
-    {
-        auto *found = parent.findChild<W *>(QString::fromLatin1(name));
-        if (!found)
-            qWarning("no control %s", name);
-        return found;
-    }
-
     QLineEdit *edit() { return control<QLineEdit>(*window, "txtCodFisc"); }
-
-    void showWith(const QString &preset) { CheckWindowSteps::show(*window, preset); }
 
 private slots:
     void init()
     {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
-        window = std::make_unique<CodFisc>(context, nullptr);
+        start();
+        build();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { finish(); }
 
     void framedAndLaidOut()
     {
@@ -106,7 +77,7 @@ private slots:
 
     void check_data()
     {
-        CheckWindowSteps::addCheckColumns();
+        addCheckColumns();
         QTest::newRow("valid") << QString() << u"RSSMRA85T10A562S"_s << Kind::Information << kValid << false;
         QTest::newRow("valid typed in lower case") << QString() << u"rssmra85t10a562s"_s << Kind::Information << kValid << false;
         QTest::newRow("valid given in lower case") << u"rssmra85t10a562s"_s << QString() << Kind::Information << kValid << false;
@@ -122,7 +93,7 @@ private slots:
         QTest::newRow("blank typed at the end") << QString() << u"RSSMRA 5T10A562S"_s << Kind::Warning << kLength << true;
     }
 
-    void check() { CheckWindowSteps::runCheckRow(*window, prompter); }
+    void check() { runCheckRow(); }
 
     void correctedAfterTheLengthMessage()
     {
@@ -193,17 +164,14 @@ private slots:
         QCOMPARE(edit()->cursorPosition(), caretAfter);
     }
 
-    void enterMovesOnWithoutChecking_data() { CheckWindowSteps::addEnterKeys(); }
+    void enterMovesOnWithoutChecking_data() { addEnterKeys(); }
 
     void enterMovesOnWithoutChecking()
     {
-        CheckWindowSteps::enterMovesOnWithoutChecking(*window, prompter, u"RSSMRA85T10A562S"_s, kValid);
+        enterMovesOnThenChecks(u"RSSMRA85T10A562S"_s, kValid);
     }
 
-    void chiudiClosesWithoutAMessage()
-    {
-        CheckWindowSteps::chiudiClosesWithoutAMessage(*window, prompter, u"RSSMRA85T10A562S"_s);
-    }
+    void chiudiClosesWithoutAMessage() { chiudiClosesSilently(u"RSSMRA85T10A562S"_s); }
 
     // The workspace's code button: which window opens, with what, and what it then reports.
     void openFromTheWorkspace_data()

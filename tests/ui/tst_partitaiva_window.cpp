@@ -1,19 +1,12 @@
-#include "CheckWindowSteps.h"
-#include "Context.h"
-#include "FakePrompter.h"
-#include "Formats.h"
+#include "CheckWindowFixture.h"
 #include "PartitaIva.h"
-#include "TempProgramFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTestEventList>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using Kind = FakePrompter::Kind;
@@ -30,41 +23,28 @@ QString validFrom(const QString &office)
 }
 } // namespace
 
-class TestPartitaIvaWindow : public QObject
+class TestPartitaIvaWindow : public QObject, private CheckWindowFixture<PartitaIva>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    Clock clock;
-    Context context{prompter, clock};
-    std::unique_ptr<PartitaIva> window;
-
-    QLineEdit *edit() { return window->findChild<QLineEdit *>(u"txtPartitaIva"_s); }
-
-    void showWith(const QString &preset) { CheckWindowSteps::show(*window, preset); }
+    QLineEdit *edit() { return control<QLineEdit>(*window, "txtPartitaIva"); }
 
 private slots:
     void init()
     {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
-        window = std::make_unique<PartitaIva>(context, nullptr);
+        start();
+        build();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { finish(); }
 
     void framedAndLaidOut()
     {
         QCOMPARE(window->objectName(), u"frmPartitaIva"_s);
         QCOMPARE(window->windowTitle(), u" Controllo partita IVA"_s);
         QCOMPARE(window->size(), QSize(480, 254));
-        QCOMPARE(window->findChild<QWidget *>(u"panControllo"_s)->geometry(), QRect(13, 16, 453, 222));
+        QCOMPARE(control<QWidget>(*window, "panControllo")->geometry(), QRect(13, 16, 453, 222));
         QVERIFY(edit());
         QCOMPARE(edit(), window->txtPartitaIva);
         QCOMPARE(edit()->geometry(), QRect(26, 128, 233, 28));
@@ -83,7 +63,7 @@ private slots:
     // Check digits worked out by hand.
     void check_data()
     {
-        CheckWindowSteps::addCheckColumns();
+        addCheckColumns();
         QTest::newRow("all zeros, office 000") << QString() << u"00000000000"_s << Kind::Information << validFrom({}) << false;
         QTest::newRow("001") << QString() << u"12345670017"_s << Kind::Information << validFrom(u"Torino"_s) << false;
         QTest::newRow("096") << QString() << u"04217850967"_s << Kind::Information << validFrom(u"Monza (Milano 2)"_s) << false;
@@ -101,7 +81,7 @@ private slots:
         QTest::newRow("sixteen digits given") << u"1234567001712345"_s << QString() << Kind::Warning << kLength << true;
     }
 
-    void check() { CheckWindowSteps::runCheckRow(*window, prompter); }
+    void check() { runCheckRow(); }
 
     void everySingleDigitChangeIsWrong()
     {
@@ -220,17 +200,14 @@ private slots:
         QCOMPARE(edit()->cursorPosition(), caretAfter);
     }
 
-    void enterMovesOnWithoutChecking_data() { CheckWindowSteps::addEnterKeys(); }
+    void enterMovesOnWithoutChecking_data() { addEnterKeys(); }
 
     void enterMovesOnWithoutChecking()
     {
-        CheckWindowSteps::enterMovesOnWithoutChecking(*window, prompter, u"12345670017"_s, validFrom(u"Torino"_s));
+        enterMovesOnThenChecks(u"12345670017"_s, validFrom(u"Torino"_s));
     }
 
-    void chiudiClosesWithoutAMessage()
-    {
-        CheckWindowSteps::chiudiClosesWithoutAMessage(*window, prompter, u"12345670017"_s);
-    }
+    void chiudiClosesWithoutAMessage() { chiudiClosesSilently(u"12345670017"_s); }
 };
 
 QTEST_MAIN(TestPartitaIvaWindow)
