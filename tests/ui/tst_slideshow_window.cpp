@@ -1,21 +1,15 @@
 #include "ArchiveError.h"
-#include "Context.h"
-#include "FakePrompter.h"
 #include "GradientBackground.h"
-#include "Formats.h"
 #include "PhotoBox.h"
 #include "PhotoFile.h"
 #include "Slideshow_Studenti.h"
 #include "StudentArchive.h"
-#include "TempProgramFolder.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTest>
 #include <QTimer>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using Kind = FakePrompter::Kind;
@@ -39,35 +33,18 @@ void buildArchive(std::initializer_list<Qt::GlobalColor> photoColours)
 
 } // namespace
 
-class TestSlideshowWindow : public QObject
+class TestSlideshowWindow : public QObject, private WindowFixture<Slideshow_Studenti>
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    Clock clock;
-    Context context{prompter, clock};
-    std::unique_ptr<Slideshow_Studenti> window;
-
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(assets);
-    }
-
     void init()
     {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
-        window = std::make_unique<Slideshow_Studenti>(context, nullptr);
+        start();
+        build();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { finish(); }
 
     // Nothing is read until the first tick: the announcement shows and the six-second timer runs.
     void startsOnShow()
@@ -193,7 +170,7 @@ private slots:
         buildArchive({Qt::red});
         window->show();
         window->tick();
-        auto *target = window->findChild<QWidget *>(control);
+        auto *target = ::control<QWidget>(*window, control);
         QVERIFY(target);
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!window->isVisible());

@@ -1,20 +1,14 @@
 #include "CameraSource.h"
-#include "Context.h"
-#include "FakePrompter.h"
-#include "Formats.h"
 #include "PhotoBox.h"
-#include "TempProgramFolder.h"
 #include "WebCam.h"
+#include "WindowFixture.h"
 
 #include <QImageReader>
 #include <QLabel>
 #include <QCameraDevice>
 #include <QMediaDevices>
 #include <QPushButton>
-#include <QTest>
 #include <QThread>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using Kind = FakePrompter::Kind;
@@ -58,17 +52,12 @@ QImage cameraDrawing() { return svgImage(u":/assets/webcam/fotocamera.svg"_s, {3
 
 } // namespace
 
-class TestWebCamWindow : public QObject
+class TestWebCamWindow : public QObject, private WindowFixture<WebCam>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    Clock clock;
     ThreadCamera camera;
-    Context context{prompter, clock, &camera};
-    std::unique_ptr<WebCam> window;
 
     // Switches the camera on and shows one frame live.
     void showLive(const QImage &picture)
@@ -89,27 +78,17 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(assets);
-    }
-
     void init()
     {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
+        start();
         camera.available = true;
         camera.startSucceeds = true;
         camera.running = false;
-        window = std::make_unique<WebCam>(context, nullptr);
-        window->show();
+        context.camera = &camera;
+        build().show();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { finish(); }
 
     void framedAndLaidOut()
     {
@@ -142,7 +121,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        auto *button = window->findChild<QPushButton *>(name);
+        auto *button = control<QPushButton>(*window, name);
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
     }

@@ -1,29 +1,17 @@
-#include "Context.h"
-#include "FakePrompter.h"
-#include "Formats.h"
 #include "GradientBackground.h"
 #include "PhotoBox.h"
-#include "TempProgramFolder.h"
+#include "WindowFixture.h"
 #include "Zoom.h"
 
 #include <QScreen>
-#include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
-class TestZoomWindow : public QObject
+class TestZoomWindow : public QObject, private WindowFixture<Zoom>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
-    FakePrompter prompter;
-    Clock clock;
-    Context context{prompter, clock};
-    std::unique_ptr<Zoom> window;
-
     static QImage photo()
     {
         QImage picture(1200, 900, QImage::Format_RGB32);
@@ -34,16 +22,11 @@ private:
 private slots:
     void init()
     {
-        folder = std::make_unique<TempProgramFolder>();
-        prompter = FakePrompter();
-        window = std::make_unique<Zoom>(context, nullptr);
+        start();
+        build();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        folder.reset();
-    }
+    void cleanup() { finish(); }
 
     void framed()
     {
@@ -83,7 +66,7 @@ private slots:
         QFETCH(QString, control);
         window->setPicture(photo());
         window->show();
-        auto *target = window->findChild<QWidget *>(control);
+        auto *target = ::control<QWidget>(*window, control);
         QVERIFY(target);
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!window->isVisible());
