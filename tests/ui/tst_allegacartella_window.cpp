@@ -149,7 +149,7 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             const QLatin1StringView field(kAttachmentFields[i]);
             QCOMPARE(window->value(field), values.value(i).trimmed());
-            QCOMPARE(window->findChild<QLineEdit *>(u"txt"_s + field)->text(), values.value(i).trimmed());
+            QCOMPARE(control<QLineEdit>(*window, u"txt"_s + field)->text(), values.value(i).trimmed());
         }
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(window->slot(n).btnApri->isEnabled(), apriEnabled[n - 1]);

@@ -206,7 +206,7 @@ private slots:
             dialog.show();
             auto *edit = dialog.findChild<QLineEdit *>();
             shownText = edit ? edit->text() : u"(no edit)"_s;
-            QTest::mouseClick(dialog.findChild<QPushButton *>(u"btnControlla"_s), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(dialog, "btnControlla"), Qt::LeftButton);
             return dialog.result();
         });
 

@@ -154,7 +154,7 @@ private slots:
             QLineEdit *ed = edit(e.field);
             QCOMPARE(ed->geometry(), e.place);
             QCOMPARE(ed->maxLength(), e.maxLength);
-            const auto *caption = window->panCosti->findChild<QLabel *>(u"lbl"_s + QLatin1StringView(e.field));
+            const auto *caption = control<QLabel>(*window->panCosti, u"lbl"_s + QLatin1StringView(e.field));
             QCOMPARE(caption->text(), QString::fromUtf16(e.caption));
             QCOMPARE(caption->geometry().right(), 131);
             QVERIFY(caption->alignment() & Qt::AlignRight);

@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!window->lblMemory->isVisible());
         QVERIFY(!window->lblAttendere->isVisible());
         QVERIFY(window->filter("Studente"_L1)->hasFocus());
-        QVERIFY(window->findChild<QFrame *>(u"effCampo01"_s)->isVisible());
+        QVERIFY(control<QFrame>(*window, "effCampo01")->isVisible());
         QCOMPARE(window->btnAnnulla->text(), u"Chiudi"_s);
         QCOMPARE(window->btnCerca->text(), u"Cerca"_s);
         QCOMPARE(window->list->lblRigo03->text(), u"Fare doppio clic sulla voce in elenco per richiamare la scheda"_s);
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(edit);
         QCOMPARE(edit->objectName(), u"txt"_s + field);
         QCOMPARE(edit->geometry(), QRect(place, QSize(320, 22)));
-        const auto *label = window->findChild<QLabel *>(u"lbl"_s + field);
+        const auto *label = control<QLabel>(*window, u"lbl"_s + field);
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->y(), place.y() - 21);
     }
@@ -175,7 +175,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             QLineEdit *edit = window->filter(QLatin1StringView(ring[i]));
             QVERIFY2(edit->hasFocus(), ring[i]);
-            const auto *frame = window->findChild<QFrame *>(u"effCampo%1"_s.arg(i + 1, 2, 10, QChar(u'0')));
+            const auto *frame = control<QFrame>(*window, u"effCampo%1"_s.arg(i + 1, 2, 10, QChar(u'0')));
             QVERIFY2(frame->isVisible(), ring[i]);
             QTest::keyClick(edit, Qt::Key_Return);
             QVERIFY2(!frame->isVisible(), ring[i]);
