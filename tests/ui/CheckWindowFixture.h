@@ -6,6 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
+// What the VAT number window says, also when the trainee workspace opens it for a code.
+inline const QString kVatLength = u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s;
+inline const QString kVatWrong = u"Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
+                                 u"Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha "
+                                 u"rilasciato."_s;
+
 // The fiscal code and VAT number windows run the same check flow; these are the steps their tests
 // share. Each window is shown with a preset text and driven through its named controls.
 template<class Window>

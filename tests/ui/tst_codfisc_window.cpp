@@ -16,9 +16,6 @@ namespace {
 const QString kLength = u"Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."_s;
 const QString kValid = u"Il codice fiscale digitato è VALIDO."_s;
 const QString kWrong = u"Attenzione: il codice fiscale digitato è ERRATO."_s;
-const QString kVatLength = u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s;
-const QString kVatWrong = u"Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
-                          u"Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."_s;
 } // namespace
 
 class TestCodFiscWindow : public QObject, private CheckWindowFixture<CodFisc>

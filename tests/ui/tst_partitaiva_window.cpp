@@ -12,10 +12,6 @@ using namespace Qt::StringLiterals;
 using Kind = FakePrompter::Kind;
 
 namespace {
-const QString kLength = u"Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."_s;
-const QString kWrong = u"Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
-                       u"Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."_s;
-
 QString validFrom(const QString &office)
 {
     return u"Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
@@ -72,13 +68,13 @@ private slots:
         QTest::newRow("121") << QString() << u"98765431212"_s << Kind::Information << validFrom(u"Napoli 2"_s) << false;
         QTest::newRow("110 has no row") << QString() << u"55500111103"_s << Kind::Information << validFrom({}) << false;
         QTest::newRow("given by the caller") << u"31415920409"_s << QString() << Kind::Information << validFrom(u"Forlì"_s) << false;
-        QTest::newRow("wrong check digit") << QString() << u"12345670018"_s << Kind::Warning << kWrong << false;
-        QTest::newRow("two digits swapped") << QString() << u"21345670017"_s << Kind::Warning << kWrong << false;
-        QTest::newRow("eleven, not all digits") << u"1234567001A"_s << QString() << Kind::Warning << kWrong << false;
-        QTest::newRow("eleven, a lower-case letter") << u"1234567001a"_s << QString() << Kind::Warning << kWrong << false;
-        QTest::newRow("ten digits") << QString() << u"1234567001"_s << Kind::Warning << kLength << true;
-        QTest::newRow("empty") << QString() << QString() << Kind::Warning << kLength << true;
-        QTest::newRow("sixteen digits given") << u"1234567001712345"_s << QString() << Kind::Warning << kLength << true;
+        QTest::newRow("wrong check digit") << QString() << u"12345670018"_s << Kind::Warning << kVatWrong << false;
+        QTest::newRow("two digits swapped") << QString() << u"21345670017"_s << Kind::Warning << kVatWrong << false;
+        QTest::newRow("eleven, not all digits") << u"1234567001A"_s << QString() << Kind::Warning << kVatWrong << false;
+        QTest::newRow("eleven, a lower-case letter") << u"1234567001a"_s << QString() << Kind::Warning << kVatWrong << false;
+        QTest::newRow("ten digits") << QString() << u"1234567001"_s << Kind::Warning << kVatLength << true;
+        QTest::newRow("empty") << QString() << QString() << Kind::Warning << kVatLength << true;
+        QTest::newRow("sixteen digits given") << u"1234567001712345"_s << QString() << Kind::Warning << kVatLength << true;
     }
 
     void check() { runCheckRow(); }
@@ -97,7 +93,7 @@ private slots:
                 fresh.show();
                 prompter.clear();
                 QTest::mouseClick(fresh.btnControlla, Qt::LeftButton);
-                QVERIFY2(prompter.onlyMessage() == kWrong, qPrintable(changed));
+                QVERIFY2(prompter.onlyMessage() == kVatWrong, qPrintable(changed));
             }
         }
     }
