@@ -256,16 +256,7 @@ private slots:
 
     void mandatoryFields_data()
     {
-        QTest::addColumn<int>("filled"); // how many of the six, in order, are filled
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("message");
-        const QString start = u"Attenzione: per salvare la scheda è necessario indicare "_s;
-        QTest::newRow("name") << 0 << u"Studente"_s << start + u"cognome e nome del frequentatore."_s;
-        QTest::newRow("sex") << 1 << u"Sesso"_s << start + u"il sesso del frequentatore (M o F)."_s;
-        QTest::newRow("course") << 2 << u"Corso"_s << start + u"il corso frequentato."_s;
-        QTest::newRow("class") << 3 << u"Classe"_s << start + u"la classe frequentata."_s;
-        QTest::newRow("start") << 4 << u"Inizio"_s << start + u"la data di inizio corso."_s;
-        QTest::newRow("end") << 5 << u"Fine"_s << start + u"la data di fine corso."_s;
+        StudentFixtures::addMandatoryRows(StudentFixtures::kTraineeMandatory);
         QTest::newRow("all six") << 6 << u""_s << u""_s;
     }
 
@@ -276,10 +267,9 @@ private slots:
         QFETCH(int, filled);
         QFETCH(QString, field);
         QFETCH(QString, message);
-        const char *order[] = {"Studente", "Sesso", "Corso", "Classe", "Inizio", "Fine"};
         StudentValues v;
         for (int i = 0; i < 6; ++i)
-            v[QLatin1StringView(order[i])] = i < filled ? u"x"_s : u"  \t"_s;
+            v[QLatin1StringView(StudentFixtures::kTraineeMandatory[i].field)] = i < filled ? u"x"_s : u"  \t"_s;
         v[QLatin1StringView("Note")] = u"filled but not mandatory"_s;
 
         StudentFixtures::compareMissing(StudentArchive::missingMandatory(v), field, message);

@@ -178,15 +178,7 @@ private slots:
 
     void mandatoryFields_data()
     {
-        QTest::addColumn<int>("filled");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("message");
-        const QString start = u"Attenzione: per salvare la scheda è necessario indicare "_s;
-        QTest::newRow("date") << 0 << u"Data"_s << start + u"la data di somministrazione della prova."_s;
-        QTest::newRow("kind") << 1 << u"Prova"_s << start + u"la tipologia di prova somministrata."_s;
-        QTest::newRow("teacher") << 2 << u"Docente"_s << start + u"il nome del docente che ha somministrato la prova."_s;
-        QTest::newRow("room") << 3 << u"Aula"_s << start + u"l'aula in cui è stata somministrata la prova."_s;
-        QTest::newRow("result") << 4 << u"Esito"_s << start + u"l'esito conseguito dal frequentatore nella prova."_s;
+        StudentFixtures::addMandatoryRows(StudentFixtures::kTestMandatory);
         QTest::newRow("all five") << 5 << u""_s << u""_s;
     }
 

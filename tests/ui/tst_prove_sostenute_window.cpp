@@ -8,6 +8,7 @@
 #include "RecordFile.h"
 #include "Renderer.h"
 #include "ReportObject.h"
+#include "StudentFixtures.h"
 #include "WindowFixture.h"
 
 #include <QDir>
@@ -218,33 +219,16 @@ private slots:
         QCOMPARE(window->lblTotale->text(), u"2"_s);
     }
 
-    void emptyFieldsStopTheSave_data()
-    {
-        QTest::addColumn<QString>("emptyField");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("date") << u"Data"_s
-            << u"Attenzione: per salvare la scheda è necessario indicare la data di somministrazione della prova."_s;
-        QTest::newRow("kind") << u"Prova"_s
-            << u"Attenzione: per salvare la scheda è necessario indicare la tipologia di prova somministrata."_s;
-        QTest::newRow("teacher") << u"Docente"_s
-            << u"Attenzione: per salvare la scheda è necessario indicare il nome del docente che ha somministrato "
-               u"la prova."_s;
-        QTest::newRow("room") << u"Aula"_s
-            << u"Attenzione: per salvare la scheda è necessario indicare l'aula in cui è stata somministrata la "
-               u"prova."_s;
-        QTest::newRow("result") << u"Esito"_s
-            << u"Attenzione: per salvare la scheda è necessario indicare l'esito conseguito dal frequentatore "
-               u"nella prova."_s;
-    }
+    void emptyFieldsStopTheSave_data() { StudentFixtures::addMandatoryRows(StudentFixtures::kTestMandatory); }
 
     void emptyFieldsStopTheSave()
     {
-        QFETCH(QString, emptyField);
+        QFETCH(QString, field);
         QFETCH(QString, message);
         open();
         QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
         type(test(u"Impasto"_s));
-        QLineEdit *empty = edit(emptyField.toLatin1().constData());
+        QLineEdit *empty = edit(field.toLatin1().constData());
         empty->setText(u"   "_s);
         QTest::mouseClick(window->btnSalva, Qt::LeftButton);
         QCOMPARE(prompter.onlyMessage(), message);

@@ -2,6 +2,7 @@
 #include "PhotoFile.h"
 #include "PictureButton.h"
 #include "RecordFile.h"
+#include "StudentFixtures.h"
 #include "StudentRecord.h"
 #include "Studenti.h"
 #include "WindowFixture.h"
@@ -167,43 +168,23 @@ private slots:
         QCOMPARE(backgroundOf(e), resting);
     }
 
-    void mandatoryFieldsInOrder_data()
-    {
-        QTest::addColumn<QString>("blank");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("name") << u"Studente"_s
-                              << u"Attenzione: per salvare la scheda è necessario indicare cognome e nome del frequentatore."_s;
-        QTest::newRow("sex") << u"Sesso"_s
-                             << u"Attenzione: per salvare la scheda è necessario indicare il sesso del frequentatore (M o F)."_s;
-        QTest::newRow("course") << u"Corso"_s
-                                << u"Attenzione: per salvare la scheda è necessario indicare il corso frequentato."_s;
-        QTest::newRow("class") << u"Classe"_s
-                               << u"Attenzione: per salvare la scheda è necessario indicare la classe frequentata."_s;
-        QTest::newRow("start") << u"Inizio"_s
-                               << u"Attenzione: per salvare la scheda è necessario indicare la data di inizio corso."_s;
-        QTest::newRow("end") << u"Fine"_s
-                             << u"Attenzione: per salvare la scheda è necessario indicare la data di fine corso."_s;
-    }
+    void mandatoryFieldsInOrder_data() { StudentFixtures::addMandatoryRows(StudentFixtures::kTraineeMandatory); }
 
     void mandatoryFieldsInOrder()
     {
-        QFETCH(QString, blank);
+        QFETCH(int, filled);
+        QFETCH(QString, field);
         QFETCH(QString, message);
         fillMandatory();
         // Blanks only count as empty, and every field after the blank one is empty too.
-        bool after = false;
-        for (const char *field : {"Studente", "Sesso", "Corso", "Classe", "Inizio", "Fine"}) {
-            if (QLatin1StringView(field) == blank) {
-                window->edit(QLatin1StringView(field))->setText(u"   "_s);
-                after = true;
-            } else if (after) {
-                window->edit(QLatin1StringView(field))->clear();
-            }
-        }
+        const auto &mandatory = StudentFixtures::kTraineeMandatory;
+        edit(mandatory[filled].field)->setText(u"   "_s);
+        for (size_t after = size_t(filled) + 1; after < std::size(mandatory); ++after)
+            edit(mandatory[after].field)->clear();
         QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
         QCOMPARE(prompter.onlyMessage(), message);
         QCOMPARE(prompter.messages()[0].kind, FakePrompter::Kind::Warning);
-        QVERIFY(control<QLineEdit>(*window, u"txt"_s + blank)->hasFocus());
+        QVERIFY(control<QLineEdit>(*window, u"txt"_s + field)->hasFocus());
         QVERIFY(!QFile::exists(StudentRecord::path()));
     }
 

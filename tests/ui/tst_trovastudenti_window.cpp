@@ -8,6 +8,7 @@
 #include "RecordFile.h"
 #include "ReportObject.h"
 #include "StudentArchive.h"
+#include "StudentFixtures.h"
 #include "Studenti.h"
 #include "TrovaStudenti.h"
 #include "WindowFixture.h"
@@ -34,26 +35,13 @@ struct Trainee {
 
 StudentValues valuesOf(const Trainee &t)
 {
-    StudentValues v;
-    v["Studente"_L1] = t.name;
-    v["Sesso"_L1] = u"M"_s;
+    StudentValues v = StudentFixtures::trainee(t.name, t.corso, t.classe);
     v["CodFisc"_L1] = t.codFisc;
-    v["Corso"_L1] = t.corso;
-    v["Classe"_L1] = t.classe;
-    v["Inizio"_L1] = u"01/09/2026"_s;
-    v["Fine"_L1] = u"30/06/2027"_s;
     v["DataEsame"_L1] = t.dataEsame;
     v["Esito"_L1] = t.esito;
     v["Note"_L1] = t.note;
     v["Cel"_L1] = t.cel;
     return v;
-}
-
-QImage picture(Qt::GlobalColor colour)
-{
-    QImage image(40, 50, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
 }
 
 void store(const StudentValues &values, const QImage &photo = {})
@@ -362,7 +350,7 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(int, row);
-        store(valuesOf({u"Azzurri Ada"_s, {}, u"Base"_s, u"A"_s, {}, {}}), picture(Qt::green));
+        store(valuesOf({u"Azzurri Ada"_s, {}, u"Base"_s, u"A"_s, {}, {}}), StudentFixtures::picture(Qt::green));
         const Trainee twin{u"Rossi Mario"_s, u"RSSMRA85T10A562S"_s, u"Base"_s, u"A"_s, u"15/07/2026"_s, u"Superato"_s};
         StudentValues first = valuesOf(twin);
         first["DataNasc"_L1] = u"10/12/1985"_s;
@@ -372,8 +360,8 @@ private slots:
         second["DataNasc"_L1] = u"02/02/1999"_s;
         second["Cel"_L1] = u"347 7654321"_s;
         second["File01"_L1] = u"altro.pdf"_s;
-        store(first, picture(Qt::blue));
-        store(second, picture(Qt::red));
+        store(first, StudentFixtures::picture(Qt::blue));
+        store(second, StudentFixtures::picture(Qt::red));
 
         Studenti workspace(context);
         QPlainTextEdit participants;
@@ -431,7 +419,7 @@ private slots:
     {
         store(valuesOf({u"Rossi Mario"_s, {}, u"Base"_s, u"A"_s, {}, {}})); // no photo written
         Studenti workspace(context);
-        workspace.imgFoto->setImage(picture(Qt::yellow));
+        workspace.imgFoto->setImage(StudentFixtures::picture(Qt::yellow));
         open();
         window->setWorkspace(&workspace);
         search();

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QtTest>
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
-// Trainees and archives for the tests of the trainee archive.
+// Trainees and archives for the tests of the trainee archive and its windows.
 namespace StudentFixtures {
 
 // A trainee with the six mandatory fields and a mobile number filled in.
@@ -70,6 +72,44 @@ inline QByteArray writeRandomArchive(int records, int tail, quint32 seed)
         b = char(random.bounded(256));
     writeArchiveBytes(bytes);
     return bytes;
+}
+
+// A mandatory field of a record, in the order the save checks them, and what the warning given
+// when it is empty asks for.
+struct Mandatory {
+    const char *row;
+    const char *field;
+    const char16_t *asked;
+};
+
+inline constexpr Mandatory kTraineeMandatory[] = {
+    {"name", "Studente", u"cognome e nome del frequentatore."},
+    {"sex", "Sesso", u"il sesso del frequentatore (M o F)."},
+    {"course", "Corso", u"il corso frequentato."},
+    {"class", "Classe", u"la classe frequentata."},
+    {"start", "Inizio", u"la data di inizio corso."},
+    {"end", "Fine", u"la data di fine corso."},
+};
+
+inline constexpr Mandatory kTestMandatory[] = {
+    {"date", "Data", u"la data di somministrazione della prova."},
+    {"kind", "Prova", u"la tipologia di prova somministrata."},
+    {"teacher", "Docente", u"il nome del docente che ha somministrato la prova."},
+    {"room", "Aula", u"l'aula in cui è stata somministrata la prova."},
+    {"result", "Esito", u"l'esito conseguito dal frequentatore nella prova."},
+};
+
+// Columns "filled" (how many fields before it are filled), "field" (the first empty one) and
+// "message" (its warning); a row a field.
+inline void addMandatoryRows(std::span<const Mandatory> fields)
+{
+    QTest::addColumn<int>("filled");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const QString start = u"Attenzione: per salvare la scheda è necessario indicare "_s;
+    int filled = 0;
+    for (const Mandatory &m : fields)
+        QTest::newRow(m.row) << filled++ << QString::fromLatin1(m.field) << start + QString::fromUtf16(m.asked);
 }
 
 // A mandatory-field check gave the expected field and warning, or nothing when `field` is empty.
