@@ -1,5 +1,6 @@
 #include "PartitaIvaCheck.h"
 
+#include "IdentifierVariants.h"
 #include "TempProgramFolder.h"
 
 #include <QFile>
@@ -53,15 +54,8 @@ void TestPartitaIva::validNumbers()
 void TestPartitaIva::everySingleDigitChangeIsWrong()
 {
     QFETCH(QString, number);
-    for (qsizetype position = 0; position < number.size(); ++position) {
-        for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
-            if (number[position] == digit)
-                continue;
-            QString changed = number;
-            changed[position] = digit;
-            QVERIFY2(!isValidPartitaIva(changed), qPrintable(changed));
-        }
-    }
+    for (const QString &changed : singleDigitChanges(number))
+        QVERIFY2(!isValidPartitaIva(changed), qPrintable(changed));
 }
 
 void TestPartitaIva::notElevenDigits_data()

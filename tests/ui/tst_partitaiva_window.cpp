@@ -1,4 +1,5 @@
 #include "CheckWindowFixture.h"
+#include "IdentifierVariants.h"
 #include "PartitaIva.h"
 
 #include <QApplication>
@@ -81,20 +82,12 @@ private slots:
 
     void everySingleDigitChangeIsWrong()
     {
-        const QString valid = u"12345670017"_s;
-        for (qsizetype position = 0; position < valid.size(); ++position) {
-            for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
-                if (valid[position] == digit)
-                    continue;
-                QString changed = valid;
-                changed[position] = digit;
-                PartitaIva fresh(context, nullptr);
-                fresh.presetCode(changed);
-                fresh.show();
-                prompter.clear();
-                QTest::mouseClick(fresh.btnControlla, Qt::LeftButton);
-                QVERIFY2(prompter.onlyMessage() == kVatWrong, qPrintable(changed));
-            }
+        for (const QString &changed : singleDigitChanges(u"12345670017"_s)) {
+            build();
+            showWith(changed);
+            prompter.clear();
+            QTest::mouseClick(window->btnControlla, Qt::LeftButton);
+            QVERIFY2(prompter.onlyMessage() == kVatWrong, qPrintable(changed));
         }
     }
 
