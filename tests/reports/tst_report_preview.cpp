@@ -1,31 +1,29 @@
 #include "PreparedReport.h"
 #include "ReportPreview.h"
 #include "ResultListReport.h"
-#include "TempProgramFolder.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QPrintPreviewWidget>
-#include <QTest>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
-class TestReportPreview : public QObject
+class TestReportPreview : public QObject, private ContextFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempProgramFolder> folder;
     std::unique_ptr<Report::PreparedReport> report;
     QList<QWidget *> printedFrom;
     std::unique_ptr<ReportPreview> preview;
 
-    QAction *action(const char *name) { return preview->findChild<QAction *>(QString::fromLatin1(name)); }
+    QAction *action(const char *name) { return control<QAction>(*preview, name); }
 
 private slots:
     void init()
     {
-        folder = std::make_unique<TempProgramFolder>();
+        start();
         QStringList lines;
         for (int i = 0; i < 129; ++i)
             lines << u"riga %1"_s.arg(i);
@@ -33,6 +31,12 @@ private slots:
         printedFrom.clear();
         preview = std::make_unique<ReportPreview>(*report, u" Riepilogo dati"_s,
                                                   [this](QWidget *over) { printedFrom << over; }, nullptr);
+    }
+
+    void cleanup()
+    {
+        preview.reset();
+        finish();
     }
 
     void offersPrintZoomFullScreenAndCloseOnly()
