@@ -85,7 +85,7 @@ private slots:
     {
         start();
         elsewhere = std::make_unique<QTemporaryDir>();
-        workspace = std::make_unique<Studenti>(context);
+        workspace = make<Studenti>();
     }
 
     void cleanup()

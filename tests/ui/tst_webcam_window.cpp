@@ -306,7 +306,7 @@ private slots:
         std::unique_ptr<WebCam> tried;
         if (how == u"none"_s) {
             window.reset();
-            tried = std::make_unique<WebCam>(noCamera, nullptr);
+            tried = makeWindow<WebCam>(noCamera);
         }
         WebCam &shown = tried ? *tried : *window;
         camera.available = how != u"unavailable"_s;
