@@ -75,6 +75,7 @@ protected:
     // From its cleanup(), once the windows the test holds are gone.
     void finish() { folder.reset(); }
 
+    // Any window (or the program) for this test's context; see makeWindow.
     template<class W, class... Args>
     std::unique_ptr<W> make(Args &&...args)
     {
