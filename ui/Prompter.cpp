@@ -27,7 +27,12 @@ QString qtFileFilter(const QString &pipeFilter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(u';', u' ');
-        filters << parts[i] + u" ("_s + patterns.simplified() + u')';
+        // Qt shows the whole filter and takes its patterns from the last parentheses: a caption
+        // that already names its patterns gets the real ones in their place, not a second pair.
+        QString caption = parts[i];
+        static const QRegularExpression trailingPatterns(u"\\s*\\([^()]*\\)\\s*$"_s);
+        caption.remove(trailingPatterns);
+        filters << caption + u" ("_s + patterns.simplified() + u')';
     }
     return filters.join(u";;"_s);
 }

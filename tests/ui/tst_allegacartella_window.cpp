@@ -4,6 +4,7 @@
 #include "AllegaCartella.h"
 #include "Attachments.h"
 #include "PictureButton.h"
+#include "Prompter.h"
 #include "Studenti.h"
 #include "WindowFixture.h"
 
@@ -169,6 +170,25 @@ private slots:
         QVERIFY(window->slot(1).btnApri->isEnabled());
         QCOMPARE(contentOf(stored(u"Carta identità.pdf"_s)), QByteArray("scan"));
         QCOMPARE(contentOf(picked), QByteArray("scan"));
+    }
+
+    // What the file dialog shows for a filter: its caption once, with the real patterns in its
+    // parentheses, never a second pair of them.
+    void dialogFilterAsShown_data()
+    {
+        QTest::addColumn<QString>("pipeFilter");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("every file") << u"Tutti i file (*.*)|*.*"_s << u"Tutti i file (*.*)"_s;
+        QTest::newRow("caption without patterns") << u"Documenti|*.pdf;*.doc"_s << u"Documenti (*.pdf *.doc)"_s;
+        QTest::newRow("two filters") << u"Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"_s
+                                     << u"Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"_s;
+    }
+
+    void dialogFilterAsShown()
+    {
+        QFETCH(QString, pipeFilter);
+        QFETCH(QString, shown);
+        QCOMPARE(qtFileFilter(pipeFilter), shown);
     }
 
     // A name already in the folder (the same form for two trainees) is replaced only on Yes; the
