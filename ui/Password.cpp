@@ -9,6 +9,7 @@
 #include "Text.h"
 #include "WindowSetup.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,11 @@ void Password::cmdOKClick()
 void Password::cmdEsciClick()
 {
     close();
+}
+
+void Password::closeEvent(QCloseEvent *event)
+{
+    event->accept();
     emit exitRequested();
 }
 

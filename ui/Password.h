@@ -32,6 +32,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The program's main window: closing it, by Esci or otherwise, ends the program.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormShow();

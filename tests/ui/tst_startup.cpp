@@ -149,11 +149,22 @@ private slots:
         QCOMPARE(quit.size(), 1);
     }
 
+    void passwordExitEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("byClosing");
+        QTest::newRow("exit button") << false;
+        QTest::newRow("window closed") << true;
+    }
+
     void passwordExitEndsTheProgram()
     {
+        QFETCH(bool, byClosing);
         QSignalSpy quit(program.get(), &Program::quitRequested);
         program->start();
-        QTest::mouseClick(program->password()->cmdEsci, Qt::LeftButton);
+        if (byClosing)
+            program->password()->close();
+        else
+            QTest::mouseClick(program->password()->cmdEsci, Qt::LeftButton);
         QCOMPARE(quit.size(), 1);
         QVERIFY(!program->password()->isVisible());
     }
