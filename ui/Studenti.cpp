@@ -189,7 +189,7 @@ void Studenti::buildFrame(QWidget *panel)
     area(panel, "shpInfo", {16, 642, 962, 32}, u"background: #3030DD;"_s);
     panInfo = new QLabel(u"Pronto per archiviare una nuova scheda..."_s, panel);
     panInfo->setObjectName(u"panInfo"_s);
-    panInfo->setGeometry(22, 648, 950, 20);
+    panInfo->setGeometry(22, 650, 950, 20);
     panInfo->setFont(Look::font(u"Tahoma"_s, 12));
     panInfo->setStyleSheet(u"color: white;"_s);
 

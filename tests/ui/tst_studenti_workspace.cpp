@@ -416,6 +416,7 @@ private slots:
     void hintLine()
     {
         QCOMPARE(window->panInfo->text(), u"Pronto per archiviare una nuova scheda..."_s);
+        QCOMPARE(window->panInfo->pos(), QPoint(22, 650));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(window->cmdSalva, &enter);
         QCOMPARE(window->panInfo->text(), u"Salva la scheda in archivio."_s);
@@ -427,6 +428,48 @@ private slots:
         QCOMPARE(window->panInfo->text(), u"Registra le prove sostenute dal frequentatore."_s);
         QApplication::sendEvent(window.get(), &enter);
         QVERIFY(window->panInfo->text().isEmpty());
+    }
+
+    // The real pointer, moved from a button onto each place: a move over an edit, a label, the
+    // heading or the hint bar leaves the line as it is, even where the panel under them tracks the
+    // mouse; a move over the background empties it.
+    void hintLineUnderThePointer_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QPoint>("point"); // in the panel
+        QTest::addColumn<QString>("hint"); // "-": unchanged
+        const QString unchanged = u"-"_s;
+        QTest::newRow("button") << u"cmdSalva"_s << QPoint(120, 48) << u"Salva la scheda in archivio."_s;
+        QTest::newRow("edit") << u"txtNote"_s << QPoint(100, 605) << unchanged;
+        QTest::newRow("caption") << u"lblStudente"_s << QPoint(370, 152) << unchanged;
+        QTest::newRow("heading") << u"icoIntestazione"_s << QPoint(500, 110) << unchanged;
+        QTest::newRow("hint text") << u"panInfo"_s << QPoint(100, 655) << unchanged;
+        QTest::newRow("hint bar") << u"shpInfo"_s << QPoint(18, 672) << unchanged;
+        QTest::newRow("sheet") << u"bkgScheda"_s << QPoint(966, 622) << QString();
+        QTest::newRow("photo frame") << u"shpFoto"_s << QPoint(33, 97) << QString();
+        QTest::newRow("photo") << u"imgFoto"_s << QPoint(100, 200) << QString();
+    }
+
+    void hintLineUnderThePointer()
+    {
+        QFETCH(QString, place);
+        QFETCH(QPoint, point);
+        QFETCH(QString, hint);
+        // Room for the whole panel, whatever the size of the test screen.
+        window->setWindowState(Qt::WindowNoState);
+        window->setGeometry(0, 0, 1100, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QWidget *panel = control<QWidget>(*window, "panStudenti");
+        QWidget *under = control<QWidget>(*window, place);
+        QCOMPARE(panel->childAt(point), under);
+
+        const QString before = u"Registra le prove sostenute dal frequentatore."_s;
+        QTest::mouseMove(window->btnProve, window->btnProve->rect().center());
+        QTest::mouseMove(window->btnProve, window->btnProve->rect().center() + QPoint(2, 1));
+        QCOMPARE(window->panInfo->text(), before);
+        QTest::mouseMove(window.get(), panel->mapTo(window.get(), point));
+        QTest::mouseMove(window.get(), panel->mapTo(window.get(), point + QPoint(1, 1)));
+        QCOMPARE(window->panInfo->text(), hint == u"-"_s ? before : hint);
     }
 
     void pictureButtonsAreAccessible()
