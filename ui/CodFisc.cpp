@@ -39,6 +39,12 @@ void CodFisc::txtCodFiscTyping()
     rewriteCode(Text::upperAscii(code), caret - qMin(caret, leadingBlanks));
 }
 
+QString CodFisc::textToCheck()
+{
+    rewriteCode(Text::upperAscii(txtCodFisc->text()), txtCodFisc->cursorPosition());
+    return txtCodFisc->text();
+}
+
 IdentifierCheckWindow::Verdict CodFisc::verdict(const QString &code) const
 {
     if (isValidCodiceFiscale(code))

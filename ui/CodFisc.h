@@ -16,4 +16,6 @@ public:
 
 protected:
     Verdict verdict(const QString &code) const override;
+    // The edit itself is upper-cased, so a code given in lower case shows as it was checked.
+    QString textToCheck() override;
 };

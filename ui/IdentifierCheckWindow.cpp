@@ -86,9 +86,14 @@ void IdentifierCheckWindow::presetCode(const QString &code)
     m_edit->setText(code);
 }
 
+QString IdentifierCheckWindow::textToCheck()
+{
+    return Text::upperAscii(m_edit->text());
+}
+
 void IdentifierCheckWindow::btnControllaClick()
 {
-    const QString code = Text::upperAscii(m_edit->text());
+    const QString code = textToCheck();
     if (code.size() != m_codeLength) {
         m_context.prompter.message(this, MessageKind::Warning, m_lengthMessage);
         m_edit->setFocus();

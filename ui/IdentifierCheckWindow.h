@@ -50,6 +50,8 @@ protected:
     QLineEdit *codeEdit() const { return m_edit; }
     // The verdict on an upper-cased text of the right length.
     virtual Verdict verdict(const QString &code) const = 0;
+    // What "Controlla" checks: the edit's text upper-cased.
+    virtual QString textToCheck();
     // Keys reaching the edit; true when the key is consumed. Enter only moves on to "Controlla".
     virtual bool editKeyDown(QKeyEvent *event);
     // Replaces the edit's text after the user changed it, keeping the caret where `caret` says.

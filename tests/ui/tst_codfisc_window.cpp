@@ -92,6 +92,29 @@ private slots:
 
     void check() { runCheckRow(); }
 
+    // "Controlla" upper-cases the edit itself, whether the window then stays open or closes.
+    void controllaUpperCasesTheEdit_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("15 in lower case") << u"rssmra85t10a562"_s << u"RSSMRA85T10A562"_s << kLength;
+        QTest::newRow("mixed case, too short") << u"RssMra*5"_s << u"RSSMRA*5"_s << kLength;
+        QTest::newRow("valid in lower case") << u"rssmra85t10a562s"_s << u"RSSMRA85T10A562S"_s << kValid;
+        QTest::newRow("wrong, accent kept") << u"rssmrà85t10a562s"_s << u"RSSMRà85T10A562S"_s << kWrong;
+    }
+
+    void controllaUpperCasesTheEdit()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        showWith(preset);
+        QTest::mouseClick(window->btnControlla, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(), message);
+        QCOMPARE(edit()->text(), text);
+    }
+
     void correctedAfterTheLengthMessage()
     {
         showWith(u"RSSMRA85T10A562"_s);
