@@ -1,5 +1,6 @@
 #include "CambiaPassword.h"
 #include "Crypt.h"
+#include "FocusFrame.h"
 #include "PasswordFile.h"
 #include "Password.h"
 #include "ProfileString.h"
@@ -174,6 +175,25 @@ private slots:
         QVERIFY(!change->isVisible());
         QVERIFY(login->isVisible());
         QVERIFY(login->txtPassword->text().isEmpty());
+    }
+
+    void focusFramesFollowTheFocus()
+    {
+        showAndActivate(*login);
+        QVERIFY(login->txtPassword->hasFocus());
+        QVERIFY(login->effPassword->isVisible());
+        login->cmdEsci->setFocus();
+        QVERIFY(!login->effPassword->isVisible());
+
+        showAndActivate(*change);
+        const QList<QPair<QLineEdit *, FocusFrame *>> edits = {{change->txtPasswordOld, change->effPasswordOld},
+                                                              {change->txtPasswordNew, change->effPasswordNew},
+                                                              {change->txtConferma, change->effConferma}};
+        for (const auto &[edit, frame] : edits) {
+            edit->setFocus();
+            for (const auto &[other, otherFrame] : edits)
+                QCOMPARE(otherFrame->isVisible(), other == edit);
+        }
     }
 
     void changeOkNeedsAllThree()
