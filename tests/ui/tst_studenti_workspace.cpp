@@ -448,6 +448,9 @@ private slots:
         QTest::newRow("sheet") << u"bkgScheda"_s << QPoint(966, 622) << QString();
         QTest::newRow("photo frame") << u"shpFoto"_s << QPoint(33, 97) << QString();
         QTest::newRow("photo") << u"imgFoto"_s << QPoint(100, 200) << QString();
+        QTest::newRow("bar under the photo") << u"shpBarraFoto"_s << QPoint(33, 515) << QString();
+        QTest::newRow("top bar box") << u"shpBarra"_s << QPoint(20, 24) << QString();
+        QTest::newRow("frame") << u"bkgCornice"_s << QPoint(10, 10) << QString();
     }
 
     void hintLineUnderThePointer()
