@@ -81,6 +81,7 @@ private slots:
     void overriddenFolderEndsWithSeparator_data();
     void overriddenFolderEndsWithSeparator();
     void realFolderIsTheExecutablesWhateverTheWorkingDirectory();
+    void archiveAccessMessageWording();
 };
 
 void TestRecordFile::createsMissingFileEmpty_data()
@@ -374,6 +375,15 @@ void TestRecordFile::realFolderIsTheExecutablesWhateverTheWorkingDirectory()
     QVERIFY(QDir::setCurrent(before));
 
     QCOMPARE(seen, executableFolder + u'/');
+}
+
+// The line breaks are written "\n\r" twice, line feed first, and stay that way.
+void TestRecordFile::archiveAccessMessageWording()
+{
+    QCOMPARE(Messages::archiveAccess(),
+             QString::fromUtf8("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                               "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
+                               "del programma."));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
