@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -411,6 +412,46 @@ private slots:
         window->imgFoto->setImage(picture);
         QTest::mouseClick(window->btnCancFoto, Qt::LeftButton);
         QCOMPARE(window->imgFoto->image(), window->placeholder());
+    }
+
+    void removedPhotoReplacesThePhotoFileOnSave()
+    {
+        StudentFixtures::fillArchive(7);
+        QTest::mouseClick(window->cmdUltimo, Qt::LeftButton);
+        QCOMPARE(window->lblPosizione->text(), u"7"_s);
+        QCOMPARE(window->imgFoto->image().size(), StudentFixtures::picture().size());
+        QTest::mouseClick(window->btnCancFoto, Qt::LeftButton);
+        QCOMPARE(PhotoFile::read(7).size(), StudentFixtures::picture().size()); // kept until the save
+        QTest::mouseClick(window->cmdSalva, Qt::LeftButton);
+        QCOMPARE(prompter.onlyMessage(), kUpdated);
+        QCOMPARE(PhotoFile::read(7).size(), window->placeholder().size());
+    }
+
+    void deletedPhotoFolderIsMadeAgain_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("written"); // the save writes the photo shown; a move finds none
+        QTest::newRow("move") << u"cmdAvanti"_s << false;
+        QTest::newRow("save") << u"cmdSalva"_s << true;
+    }
+
+    void deletedPhotoFolderIsMadeAgain()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, written);
+        StudentFixtures::fillArchive(2);
+        QTest::mouseClick(window->cmdPrimo, Qt::LeftButton);
+        QVERIFY(QDir(PhotoFile::folder()).removeRecursively());
+        QTest::mouseClick(control<PictureButton>(*window, button), Qt::LeftButton);
+        QVERIFY(QDir(PhotoFile::folder()).exists());
+        const int shown = window->lblPosizione->text().toInt();
+        QCOMPARE(QFile::exists(PhotoFile::path(shown)), written);
+        if (written) {
+            QCOMPARE(prompter.onlyMessage(), kUpdated);
+        } else {
+            QCOMPARE(window->imgFoto->image(), window->placeholder());
+            QVERIFY(prompter.calls.isEmpty()); // silently
+        }
     }
 
     void hintLine()
