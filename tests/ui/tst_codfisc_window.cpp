@@ -57,6 +57,7 @@ private slots:
             QCOMPARE(w->geometry(), p.place);
         }
         QCOMPARE(window->lblTitolo->pos(), QPoint(16, 98));
+        QVERIFY(!control<QLabel>(*window, "icoLogo")->pixmap().isNull());
         QCOMPARE(window->lblTitolo->text(), u"Immettere il codice fiscale e premere il pulsante di controllo."_s);
         QCOMPARE(window->btnControlla->text(), u"Controlla"_s);
         QCOMPARE(window->btnChiudi->text(), u"Chiudi"_s);

@@ -45,6 +45,7 @@ private slots:
         QVERIFY(edit());
         QCOMPARE(edit(), window->txtPartitaIva);
         QCOMPARE(edit()->geometry(), QRect(26, 128, 233, 28));
+        QVERIFY(!control<QLabel>(*window, "icoLogo")->pixmap().isNull());
         QCOMPARE(edit()->maxLength(), 11);
         QCOMPARE(window->lblTitolo->text(), u"Immettere il numero di partita IVA e premere il pulsante di controllo."_s);
         QCOMPARE(window->btnControlla->objectName(), u"btnControlla"_s);
