@@ -60,5 +60,5 @@ public:
     void print(QWidget *parent, const Report::Document &document) override;
 };
 
-// "Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg" -> "Immagine JPEG (*.jpg; *.jpeg) (*.jpg *.jpeg)"
+// "Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg" -> "Immagine JPEG (*.jpg *.jpeg)"
 QString qtFileFilter(const QString &pipeFilter);
