@@ -32,12 +32,12 @@ QStringList familiesFor(const QString &family)
 
 } // namespace
 
-QFont makeFont(const FontSpec &spec, const QPaintDevice &device)
+QFont makeFont(const FontSpec &wanted, const QPaintDevice &device)
 {
     QFont font;
-    font.setFamilies(familiesFor(spec.family));
-    font.setPointSizeF(spec.pixelHeight * 72.0 / device.logicalDpiY());
-    font.setBold(spec.bold);
+    font.setFamilies(familiesFor(wanted.family));
+    font.setPointSizeF(wanted.pixelHeight * 72.0 / device.logicalDpiY());
+    font.setBold(wanted.bold);
     return font;
 }
 

@@ -23,6 +23,6 @@ constexpr double points(double pt) { return pt * 96.0 / 72.0; }
 // scaled down to report pixels); the point size is worked out against the device's own resolution
 // so that the em is `pixelHeight` report pixels everywhere. Families missing on this machine fall
 // back to metric-compatible stand-ins.
-QFont makeFont(const FontSpec &spec, const QPaintDevice &device);
+QFont makeFont(const FontSpec &wanted, const QPaintDevice &device);
 
 } // namespace Report

@@ -54,7 +54,7 @@ CambiaPassword::CambiaPassword(Context &context, QWidget *parent)
     auto *art = place<QLabel>(this, "imgLogo", {16, 16, 379, 110});
     art->setPixmap(svgPixmap(u":/assets/cambiapassword/logo.svg"_s, art->size(), devicePixelRatioF()));
 
-    const PasswordEditSpec specs[] = {
+    const PasswordEditSpec rows[] = {
         {"txtPasswordOld", "effPasswordOld", u"Vecchia password:"_s, 146},
         {"txtPasswordNew", "effPasswordNew", u"Nuova password:"_s, 212},
         {"txtConferma", "effConferma", u"Conferma nuova password:"_s, 278},
@@ -63,14 +63,14 @@ CambiaPassword::CambiaPassword(Context &context, QWidget *parent)
     QLineEdit **edits[] = {&txtPasswordOld, &txtPasswordNew, &txtConferma};
     FocusFrame **frames[] = {&effPasswordOld, &effPasswordNew, &effConferma};
     for (int i = 0; i < 3; ++i) {
-        auto *caption = place<QLabel>(this, "lblCaption", {52, specs[i].top, 307, 20}, specs[i].caption);
+        auto *caption = place<QLabel>(this, "lblCaption", {52, rows[i].top, 307, 20}, rows[i].caption);
         caption->setFont(Look::font(u"Verdana"_s, 12, true));
-        auto *edit = place<QLineEdit>(this, specs[i].name, {52, specs[i].top + 24, 307, 28});
+        auto *edit = place<QLineEdit>(this, rows[i].name, {52, rows[i].top + 24, 307, 28});
         edit->setEchoMode(QLineEdit::Password);
         edit->setFont(Look::font(u"Verdana"_s, 14, true));
-        edit->setAccessibleName(specs[i].caption.chopped(1));
+        edit->setAccessibleName(rows[i].caption.chopped(1));
         caption->setBuddy(edit);
-        *frames[i] = new FocusFrame(QString::fromLatin1(specs[i].frame), edit);
+        *frames[i] = new FocusFrame(QString::fromLatin1(rows[i].frame), edit);
         *edits[i] = edit;
         ring << edit;
         connect(edit, &QLineEdit::textChanged, this, &CambiaPassword::updateOk);

@@ -23,30 +23,30 @@ QString filtered(const QString &text, TypingRule rule)
 
 } // namespace
 
-DataEntryForm::DataEntryForm(QWidget *parent, std::span<const EditSpec> specs, const RecordLayout &layout,
+DataEntryForm::DataEntryForm(QWidget *parent, std::span<const EditSpec> rows, const RecordLayout &layout,
                              int editHeight)
-    : QObject(parent), m_specs(specs), m_enterOrder(new EnterOrder(this))
+    : QObject(parent), m_specs(rows), m_enterOrder(new EnterOrder(this))
 {
-    for (const EditSpec &spec : specs) {
-        const QString field = QString::fromLatin1(spec.field);
-        auto *label = new QLabel(QString::fromUtf8(spec.caption), parent);
+    for (const EditSpec &row : rows) {
+        const QString field = QString::fromLatin1(row.field);
+        auto *label = new QLabel(QString::fromUtf8(row.caption), parent);
         label->setObjectName(u"lbl"_s + field);
-        label->setGeometry(spec.x, spec.y - 18, spec.width, 17);
-        label->setFont(Look::font(u"Verdana"_s, 11, spec.beige));
-        if (spec.beige)
+        label->setGeometry(row.x, row.y - 18, row.width, 17);
+        label->setFont(Look::font(u"Verdana"_s, 11, row.beige));
+        if (row.beige)
             label->setStyleSheet(u"color: #A52A2A;"_s);
 
         auto *edit = new QLineEdit(parent);
         edit->setObjectName(u"txt"_s + field);
-        edit->setGeometry(spec.x, spec.y, spec.width, editHeight);
+        edit->setGeometry(row.x, row.y, row.width, editHeight);
         edit->setFont(Look::font(u"Verdana"_s, 12, true));
-        edit->setMaxLength(layout.field(QLatin1StringView(spec.field)).capacity);
+        edit->setMaxLength(layout.field(QLatin1StringView(row.field)).capacity);
         edit->setAccessibleName(label->text().chopped(label->text().endsWith(u':') ? 1 : 0));
-        if (spec.centred)
+        if (row.centred)
             edit->setAlignment(Qt::AlignCenter);
         label->setBuddy(edit);
-        colour(edit, spec.beige);
-        applyTypingRule(edit, spec.rule);
+        colour(edit, row.beige);
+        applyTypingRule(edit, row.rule);
 
         m_edits << edit;
         m_captions << label;

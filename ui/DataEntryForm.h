@@ -39,7 +39,7 @@ class DataEntryForm : public QObject
 {
     Q_OBJECT
 public:
-    DataEntryForm(QWidget *parent, std::span<const EditSpec> specs, const RecordLayout &layout, int editHeight = 22);
+    DataEntryForm(QWidget *parent, std::span<const EditSpec> rows, const RecordLayout &layout, int editHeight = 22);
 
     const QList<QLineEdit *> &edits() const { return m_edits; }
     QLineEdit *edit(QLatin1StringView field) const;

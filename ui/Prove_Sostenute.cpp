@@ -110,9 +110,9 @@ void Prove_Sostenute::buildEntryPanel()
              12, Qt::AlignLeft);
 
     m_form = new DataEntryForm(panCosti, kEdits, TestRecords::kLayout);
-    for (const EditSpec &spec : kEdits) {
-        QLabel *caption = m_form->caption(QLatin1StringView(spec.field));
-        caption->setGeometry(32, spec.y, 100, 22);
+    for (const EditSpec &row : kEdits) {
+        QLabel *caption = m_form->caption(QLatin1StringView(row.field));
+        caption->setGeometry(32, row.y, 100, 22);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     impOggi = new PictureButton(u"impOggi"_s, kArt + u"impOggi.svg"_s, u"Oggi"_s, {272, 410, 22, 22}, panCosti);

@@ -200,15 +200,15 @@ void Studenti::buildFrame(QWidget *panel)
 
 void Studenti::buildButtons(QWidget *panel)
 {
-    for (const ButtonSpec &spec : buttonSpecs()) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const ButtonSpec &row : buttonSpecs()) {
+        const QString name = QString::fromLatin1(row.name);
         auto *button = new PictureButton(name, u":/assets/studenti/"_s + name + u".svg"_s,
-                                         QString::fromUtf8(spec.word), spec.place, panel);
-        button->setHint(QString::fromUtf8(spec.hint));
+                                         QString::fromUtf8(row.word), row.place, panel);
+        button->setHint(QString::fromUtf8(row.hint));
         m_hints->addHint(button, button->hint());
-        this->*spec.member = button;
-        if (spec.click)
-            connect(button, &PictureButton::clicked, this, spec.click);
+        this->*row.member = button;
+        if (row.click)
+            connect(button, &PictureButton::clicked, this, row.click);
     }
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 }

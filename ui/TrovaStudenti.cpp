@@ -59,11 +59,11 @@ void TrovaStudenti::buildFilterPanel()
 
     auto *enterOrder = new EnterOrder(this);
     for (int i = 0; i < StudentSearch::kFilterCount; ++i) {
-        const StudentSearch::Filter &spec = StudentSearch::kFilters[i];
-        const QString field = QString::fromLatin1(spec.field);
+        const StudentSearch::Filter &row = StudentSearch::kFilters[i];
+        const QString field = QString::fromLatin1(row.field);
         const int x = kFilterColumns[i % 2];
         const int y = kFilterRows[i / 2];
-        auto *caption = new QLabel(QString::fromUtf16(spec.caption), panAvvio);
+        auto *caption = new QLabel(QString::fromUtf16(row.caption), panAvvio);
         caption->setObjectName(u"lbl"_s + field);
         caption->setGeometry(x, y - 21, 320, 18);
         caption->setFont(Look::font(u"Verdana"_s, 11, true));

@@ -72,13 +72,13 @@ WebCam::WebCam(Context &context, QWidget *parent) : QDialog(parent), m_context(c
          &WebCam::btnImportaFotoClick},
         {&WebCam::btnClose, "btnClose", u"Annulla"_s, {673, 362, 120, 32}, &WebCam::reject},
     };
-    for (const auto &spec : buttons) {
-        QPushButton *button = place<QPushButton>(this, spec.name, spec.place, spec.caption);
+    for (const auto &row : buttons) {
+        QPushButton *button = place<QPushButton>(this, row.name, row.place, row.caption);
         button->setFont(Look::font(u"Verdana"_s, 12, true));
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, spec.action);
-        this->*spec.button = button;
+        connect(button, &QPushButton::clicked, this, row.action);
+        this->*row.button = button;
     }
 
     if (CameraSource *camera = m_context.camera) {
