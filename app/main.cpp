@@ -1,8 +1,8 @@
-#include "CameraSource.h"
-#include "Context.h"
-#include "Formats.h"
-#include "Program.h"
-#include "Prompter.h"
+#include "ui/trainees/CameraSource.h"
+#include "ui/Context.h"
+#include "core/Formats.h"
+#include "ui/shell/Program.h"
+#include "ui/Prompter.h"
 
 #include <QApplication>
 #include <QIcon>

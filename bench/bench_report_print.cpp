@@ -1,9 +1,9 @@
 // Printing a 10,000-line result list to PDF: laying the lines out into pages, and the whole print
 // (layout, fonts, every page painted into a 1200-dpi PDF file).
 
-#include "PreparedReport.h"
-#include "Renderer.h"
-#include "ResultListReport.h"
+#include "reports/PreparedReport.h"
+#include "reports/Renderer.h"
+#include "reports/ResultListReport.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The trainee search over a synthetic archive of 100,000 trainees (about 339 MB), built in a
 // temporary folder and removed at the end: reading the file once (the floor), a search with two
 // active filters, and listing all trainees (every line built, then sorted; then put in a list box).
-#include "ProgramFolder.h"
-#include "StudentRecord.h"
-#include "StudentSearch.h"
+#include "core/ProgramFolder.h"
+#include "students/StudentRecord.h"
+#include "students/StudentSearch.h"
 
 #include <QApplication>
 #include <QFile>

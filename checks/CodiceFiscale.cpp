@@ -1,4 +1,4 @@
-#include "CodiceFiscale.h"
+#include "checks/CodiceFiscale.h"
 
 #include <array>
 

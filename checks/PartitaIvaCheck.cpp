@@ -1,6 +1,6 @@
-#include "PartitaIvaCheck.h"
+#include "checks/PartitaIvaCheck.h"
 
-#include "Text.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <array>

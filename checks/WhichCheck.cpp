@@ -1,6 +1,6 @@
-#include "WhichCheck.h"
+#include "checks/WhichCheck.h"
 
-#include "Text.h"
+#include "core/Text.h"
 
 IdentifierCheck whichCheck(const QString &fieldText)
 {

@@ -1,4 +1,4 @@
-#include "HelpTexts.h"
+#include "core/HelpTexts.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "PasswordFile.h"
+#include "core/PasswordFile.h"
 
-#include "Crypt.h"
-#include "ProfileString.h"
-#include "ProgramFolder.h"
-#include "Text.h"
+#include "core/Crypt.h"
+#include "core/ProfileString.h"
+#include "core/ProgramFolder.h"
+#include "core/Text.h"
 
 using namespace Qt::StringLiterals;
 

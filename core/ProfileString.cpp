@@ -1,6 +1,6 @@
-#include "ProfileString.h"
+#include "core/ProfileString.h"
 
-#include "Text.h"
+#include "core/Text.h"
 
 #include <QFile>
 #include <QSaveFile>

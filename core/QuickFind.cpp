@@ -1,6 +1,6 @@
-#include "QuickFind.h"
+#include "core/QuickFind.h"
 
-#include "Text.h"
+#include "core/Text.h"
 
 using namespace Qt::StringLiterals;
 

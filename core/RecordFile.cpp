@@ -1,4 +1,4 @@
-#include "RecordFile.h"
+#include "core/RecordFile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArchiveError.h"
+#include "core/ArchiveError.h"
 
 #include <QByteArray>
 #include <QFile>

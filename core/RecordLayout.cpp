@@ -1,7 +1,7 @@
-#include "RecordLayout.h"
+#include "core/RecordLayout.h"
 
-#include "Cp1252.h"
-#include "Text.h"
+#include "core/Cp1252.h"
+#include "core/Text.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "ResultList.h"
+#include "core/ResultList.h"
 
-#include "Text.h"
+#include "core/Text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordLayout.h"
+#include "core/RecordLayout.h"
 
 #include <QString>
 #include <QStringList>

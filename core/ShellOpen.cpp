@@ -1,6 +1,6 @@
-#include "ShellOpen.h"
+#include "core/ShellOpen.h"
 
-#include "Text.h"
+#include "core/Text.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "BandLayout.h"
+#include "reports/BandLayout.h"
 
-#include "Template.h"
+#include "reports/Template.h"
 
 #include <cmath>
 

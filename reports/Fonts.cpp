@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "reports/Fonts.h"
 
 #include <QPaintDevice>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "ObjectPainter.h"
+#include "reports/ObjectPainter.h"
 
-#include "ReportObject.h"
+#include "reports/ReportObject.h"
 
 #include <QPainter>
 #include <QTextOption>

@@ -1,4 +1,4 @@
-#include "PageSelection.h"
+#include "reports/PageSelection.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Document.h"
+#include "reports/Document.h"
 
 namespace Report {
 

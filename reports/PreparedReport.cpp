@@ -1,6 +1,6 @@
-#include "PreparedReport.h"
+#include "reports/PreparedReport.h"
 
-#include "ObjectPainter.h"
+#include "reports/ObjectPainter.h"
 
 namespace Report {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Document.h"
-#include "ReportObject.h"
+#include "reports/Document.h"
+#include "reports/ReportObject.h"
 
 #include <QList>
 

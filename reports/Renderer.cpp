@@ -1,6 +1,6 @@
-#include "Renderer.h"
+#include "reports/Renderer.h"
 
-#include "Document.h"
+#include "reports/Document.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

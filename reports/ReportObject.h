@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fonts.h"
+#include "reports/Fonts.h"
 
 #include <QColor>
 #include <QImage>

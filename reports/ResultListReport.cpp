@@ -1,7 +1,7 @@
-#include "ResultListReport.h"
+#include "reports/ResultListReport.h"
 
-#include "Formats.h"
-#include "PreparedReport.h"
+#include "core/Formats.h"
+#include "reports/PreparedReport.h"
 
 using namespace Qt::StringLiterals;
 

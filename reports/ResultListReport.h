@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Template.h"
+#include "reports/Template.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "StudentSheet.h"
+#include "reports/StudentSheet.h"
 
-#include "PreparedReport.h"
-#include "Template.h"
-#include "Text.h"
+#include "reports/PreparedReport.h"
+#include "reports/Template.h"
+#include "core/Text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "Template.h"
+#include "reports/Template.h"
 
-#include "BandLayout.h"
-#include "PreparedReport.h"
-#include "ReportError.h"
+#include "reports/BandLayout.h"
+#include "reports/PreparedReport.h"
+#include "reports/ReportError.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportObject.h"
+#include "reports/ReportObject.h"
 
 #include <QList>
 #include <QString>

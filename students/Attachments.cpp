@@ -1,7 +1,7 @@
-#include "Attachments.h"
+#include "students/Attachments.h"
 
-#include "ProgramFolder.h"
-#include "Text.h"
+#include "core/ProgramFolder.h"
+#include "core/Text.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "PhotoFile.h"
+#include "students/PhotoFile.h"
 
-#include "ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QImageReader>

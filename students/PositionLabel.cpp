@@ -1,6 +1,6 @@
-#include "PositionLabel.h"
+#include "students/PositionLabel.h"
 
-#include "Text.h"
+#include "core/Text.h"
 
 namespace PositionLabel {
 

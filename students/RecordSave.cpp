@@ -1,8 +1,8 @@
-#include "RecordSave.h"
+#include "students/RecordSave.h"
 
-#include "PositionLabel.h"
-#include "RecordFile.h"
-#include "Text.h"
+#include "students/PositionLabel.h"
+#include "core/RecordFile.h"
+#include "core/Text.h"
 
 using namespace Qt::StringLiterals;
 

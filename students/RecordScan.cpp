@@ -1,7 +1,7 @@
-#include "RecordScan.h"
+#include "students/RecordScan.h"
 
-#include "RecordFile.h"
-#include "Text.h"
+#include "core/RecordFile.h"
+#include "core/Text.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ArchiveError.h"
-#include "RecordLayout.h"
+#include "core/ArchiveError.h"
+#include "core/RecordLayout.h"
 
 #include <QString>
 #include <QStringView>

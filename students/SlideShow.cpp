@@ -1,9 +1,9 @@
-#include "SlideShow.h"
+#include "students/SlideShow.h"
 
-#include "PhotoFile.h"
-#include "PositionLabel.h"
-#include "RecordFile.h"
-#include "StudentRecord.h"
+#include "students/PhotoFile.h"
+#include "students/PositionLabel.h"
+#include "core/RecordFile.h"
+#include "students/StudentRecord.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "StudentArchive.h"
+#include "students/StudentArchive.h"
 
-#include "PhotoFile.h"
-#include "PositionLabel.h"
-#include "RecordFile.h"
-#include "Text.h"
+#include "students/PhotoFile.h"
+#include "students/PositionLabel.h"
+#include "core/RecordFile.h"
+#include "core/Text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RecordSave.h"
-#include "StudentRecord.h"
+#include "students/RecordSave.h"
+#include "students/StudentRecord.h"
 
 #include <QImage>
 #include <QString>

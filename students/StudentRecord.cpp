@@ -1,6 +1,6 @@
-#include "StudentRecord.h"
+#include "students/StudentRecord.h"
 
-#include "ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FieldTexts.h"
-#include "RecordLayout.h"
+#include "students/FieldTexts.h"
+#include "core/RecordLayout.h"
 
 #include <QLatin1StringView>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "StudentSearch.h"
+#include "students/StudentSearch.h"
 
-#include "Cp1252.h"
-#include "ResultList.h"
-#include "Text.h"
+#include "core/Cp1252.h"
+#include "core/ResultList.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RecordScan.h"
-#include "StudentRecord.h"
+#include "students/RecordScan.h"
+#include "students/StudentRecord.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "TestRecords.h"
+#include "students/TestRecords.h"
 
-#include "ProgramFolder.h"
-#include "RecordScan.h"
-#include "ResultList.h"
-#include "Text.h"
+#include "core/ProgramFolder.h"
+#include "students/RecordScan.h"
+#include "core/ResultList.h"
+#include "core/Text.h"
 
 #include <QDir>
 

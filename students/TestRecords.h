@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FieldTexts.h"
-#include "RecordLayout.h"
-#include "RecordSave.h"
+#include "students/FieldTexts.h"
+#include "core/RecordLayout.h"
+#include "students/RecordSave.h"
 
 #include <QLatin1StringView>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "GuideBody.h"
+#include "tools/GuideBody.h"
 
-#include "GuideStyle.h"
+#include "tools/GuideStyle.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

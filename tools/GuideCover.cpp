@@ -1,6 +1,6 @@
-#include "GuideCover.h"
+#include "tools/GuideCover.h"
 
-#include "GuideStyle.h"
+#include "tools/GuideStyle.h"
 
 #include <QLinearGradient>
 #include <QPainter>

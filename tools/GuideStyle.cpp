@@ -1,4 +1,4 @@
-#include "GuideStyle.h"
+#include "tools/GuideStyle.h"
 
 using namespace Qt::StringLiterals;
 

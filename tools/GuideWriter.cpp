@@ -1,8 +1,8 @@
-#include "GuideWriter.h"
+#include "tools/GuideWriter.h"
 
-#include "GuideBody.h"
-#include "GuideCover.h"
-#include "GuideStyle.h"
+#include "tools/GuideBody.h"
+#include "tools/GuideCover.h"
+#include "tools/GuideStyle.h"
 
 #include <QFontMetricsF>
 #include <QPageSize>

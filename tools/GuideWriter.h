@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpTexts.h"
+#include "core/HelpTexts.h"
 
 #include <QList>
 

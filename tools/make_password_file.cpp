@@ -1,7 +1,7 @@
 // Writes the first-access password file into a program folder, with the same routines the program
 // uses to read it back at login.
-#include "PasswordFile.h"
-#include "ProgramFolder.h"
+#include "core/PasswordFile.h"
+#include "core/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

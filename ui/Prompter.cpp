@@ -1,9 +1,9 @@
-#include "Prompter.h"
+#include "ui/Prompter.h"
 
-#include "Document.h"
-#include "PageSelection.h"
-#include "Renderer.h"
-#include "ReportPreview.h"
+#include "reports/Document.h"
+#include "reports/PageSelection.h"
+#include "reports/Renderer.h"
+#include "ui/widgets/ReportPreview.h"
 
 #include <QDesktopServices>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "PartitaIvaCheck.h"
+#include "checks/PartitaIvaCheck.h"
 
-#include "IdentifierVariants.h"
-#include "TempProgramFolder.h"
+#include "tests/support/IdentifierVariants.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "WhichCheck.h"
+#include "checks/WhichCheck.h"
 
 #include <QTest>
 

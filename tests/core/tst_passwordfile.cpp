@@ -1,7 +1,7 @@
-#include "Crypt.h"
-#include "PasswordFile.h"
-#include "ProfileString.h"
-#include "TempProgramFolder.h"
+#include "core/Crypt.h"
+#include "core/PasswordFile.h"
+#include "core/ProfileString.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
 #include <QRegularExpression>

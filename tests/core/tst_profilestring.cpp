@@ -1,5 +1,5 @@
-#include "ProfileString.h"
-#include "TempProgramFolder.h"
+#include "core/ProfileString.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
 #include <QtTest>

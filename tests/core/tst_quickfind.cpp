@@ -1,6 +1,6 @@
 // "Trova" over the lines of a list window, and the A-Z-folded order of sorted result lists.
-#include "QuickFind.h"
-#include "ResultList.h"
+#include "core/QuickFind.h"
+#include "core/ResultList.h"
 
 #include <QtTest>
 

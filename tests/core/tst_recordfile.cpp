@@ -1,6 +1,6 @@
-#include "ProgramFolder.h"
-#include "RecordFile.h"
-#include "TempProgramFolder.h"
+#include "core/ProgramFolder.h"
+#include "core/RecordFile.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "RecordFile.h"
-#include "TempProgramFolder.h"
+#include "core/RecordFile.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "ShellOpen.h"
+#include "core/ShellOpen.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "HelpTexts.h"
-#include "PasswordFile.h"
-#include "ProfileString.h"
-#include "TempProgramFolder.h"
+#include "core/HelpTexts.h"
+#include "core/PasswordFile.h"
+#include "core/ProfileString.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QtTest>
 

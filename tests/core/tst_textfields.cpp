@@ -1,4 +1,4 @@
-#include "RecordLayout.h"
+#include "core/RecordLayout.h"
 
 #include <QtTest>
 

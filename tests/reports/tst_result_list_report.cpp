@@ -1,8 +1,8 @@
-#include "PreparedReport.h"
-#include "Renderer.h"
-#include "ReportProbe.h"
-#include "ResultListReport.h"
-#include "TempProgramFolder.h"
+#include "reports/PreparedReport.h"
+#include "reports/Renderer.h"
+#include "tests/reports/ReportProbe.h"
+#include "reports/ResultListReport.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QtTest>
 

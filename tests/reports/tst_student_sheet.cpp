@@ -1,10 +1,10 @@
-#include "PreparedReport.h"
-#include "Renderer.h"
-#include "ReportProbe.h"
-#include "ReportError.h"
-#include "StudentSheet.h"
-#include "TempProgramFolder.h"
-#include "Template.h"
+#include "reports/PreparedReport.h"
+#include "reports/Renderer.h"
+#include "tests/reports/ReportProbe.h"
+#include "reports/ReportError.h"
+#include "reports/StudentSheet.h"
+#include "tests/support/TempProgramFolder.h"
+#include "reports/Template.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Attached files: copied into "Documenti_Allegati" under their own names, and only bare names
 // ever opened.
-#include "Attachments.h"
-#include "TempProgramFolder.h"
+#include "students/Attachments.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Two copies of the program appending to one archive at the same time: every record lands whole
 // at its own index. The test starts this same executable twice as the two writers.
-#include "ProgramFolder.h"
-#include "RecordScan.h"
-#include "StudentArchive.h"
-#include "TempProgramFolder.h"
+#include "core/ProgramFolder.h"
+#include "students/RecordScan.h"
+#include "students/StudentArchive.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

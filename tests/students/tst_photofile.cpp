@@ -1,7 +1,7 @@
 // The trainee photo files in "Anagrafica": written as JPEG, read back, and every failure silent.
-#include "PhotoFile.h"
-#include "StudentFixtures.h"
-#include "TempProgramFolder.h"
+#include "students/PhotoFile.h"
+#include "tests/support/StudentFixtures.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The slide show's timer tick: which photo it shows and what its own position label holds.
-#include "PhotoFile.h"
-#include "SlideShow.h"
-#include "StudentFixtures.h"
-#include "TempProgramFolder.h"
+#include "students/PhotoFile.h"
+#include "students/SlideShow.h"
+#include "tests/support/StudentFixtures.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QFile>
 #include <QtTest>

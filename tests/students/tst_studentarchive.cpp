@@ -1,7 +1,7 @@
 // Save, first, previous, next and last of the trainee workspace on "Archivio_Studenti.pro".
-#include "PhotoFile.h"
-#include "StudentFixtures.h"
-#include "TempProgramFolder.h"
+#include "students/PhotoFile.h"
+#include "tests/support/StudentFixtures.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The trainee record on disk: each field at its own offset as a length byte, the text in
 // Windows-1252 and zero bytes after it.
-#include "StudentFixtures.h"
-#include "TempProgramFolder.h"
+#include "tests/support/StudentFixtures.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QtTest>
 

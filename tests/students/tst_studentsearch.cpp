@@ -1,10 +1,10 @@
 // The trainee search: filters, result lines, sorting, finding a picked line again, and the import
 // of a trainee into a lesson's participants.
-#include "Cp1252.h"
-#include "StudentFixtures.h"
-#include "StudentSearch.h"
-#include "TempProgramFolder.h"
-#include "Text.h"
+#include "core/Cp1252.h"
+#include "tests/support/StudentFixtures.h"
+#include "students/StudentSearch.h"
+#include "tests/support/TempProgramFolder.h"
+#include "core/Text.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StudentArchive.h"
-#include "StudentRecord.h"
+#include "students/StudentArchive.h"
+#include "students/StudentRecord.h"
 
 #include <QFile>
 #include <QImage>

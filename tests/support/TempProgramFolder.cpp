@@ -1,6 +1,6 @@
-#include "TempProgramFolder.h"
+#include "tests/support/TempProgramFolder.h"
 
-#include "ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include <QDirIterator>
 #include <QFile>

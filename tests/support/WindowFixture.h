@@ -4,10 +4,10 @@
 // clock and the context made of them; windows built with that context, shown and active; controls
 // found by name; typing as a keyboard does; clicks on list lines.
 
-#include "Context.h"
-#include "FakePrompter.h"
-#include "Formats.h"
-#include "TempProgramFolder.h"
+#include "ui/Context.h"
+#include "tests/support/FakePrompter.h"
+#include "core/Formats.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QAnyStringView>
 #include <QTest>

@@ -1,0 +1,217 @@
+#include "ui/trainees/AnteprimaStudenti.h"
+#include "reports/PreparedReport.h"
+#include "reports/Renderer.h"
+#include "ui/trainees/StampaStudenti.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using Kind = FakePrompter::Kind;
+using Report::StudentSheetData;
+
+Q_DECLARE_METATYPE(FakePrompter::Kind)
+
+namespace {
+
+using WindowMaker = std::function<std::unique_ptr<StudentSheetWindow>(Context &, const StudentSheetData &)>;
+
+const QString kPreviewFailure = u"Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine."
+                                u"\n\r\n\rSi consiglia di ridurre le dimensioni della foto."_s;
+const QString kPrintFailure = u"Attenzione: la stampa della scheda non è andata a buon fine."
+                              u"\n\r\n\rSi consiglia di ridurre le dimensioni della foto."_s;
+const QColor kPhotoColour(0x20, 0x90, 0x30);
+
+// What a test sees of the sheet that reached the prompter.
+struct Delivered {
+    int count = 0;
+    QHash<QString, QString> texts;   // memo name -> text
+    QImage picture;
+    QPageLayout::Orientation orientation = QPageLayout::Landscape;
+    int pages = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowMaker)
+
+class TestStudentSheetWindows : public QObject, private ContextFixture
+{
+    Q_OBJECT
+
+private:
+    Delivered delivered;
+
+    static void addWindowColumns()
+    {
+        QTest::addColumn<WindowMaker>("make");
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<Kind>("callKind");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("preview") << WindowMaker(makeWindow<AnteprimaStudenti, const StudentSheetData &>)
+                                 << u"frmAnteprimaStudenti"_s << u" Anteprima di stampa"_s << u"Mostra anteprima"_s
+                                 << Kind::Preview << kPreviewFailure << u":/assets/anteprimastudenti/spiegazione.svg"_s;
+        QTest::newRow("print") << WindowMaker(makeWindow<StampaStudenti, const StudentSheetData &>)
+                               << u"frmStampaStudenti"_s << u" Stampa scheda"_s << u"Stampa"_s << Kind::Print
+                               << kPrintFailure << u":/assets/stampastudenti/spiegazione.svg"_s;
+    }
+
+    static StudentSheetData workspaceData(bool withPhoto)
+    {
+        StudentSheetData data;
+        data.fields.insert(u"Studente"_s, u"  Rossi Mario  "_s);
+        data.fields.insert(u"Sesso"_s, u"M"_s);
+        data.fields.insert(u"Lingue"_s, u" Inglese "_s);
+        data.fields.insert(u"Note"_s, u"\tda richiamare [urgente]"_s);
+        if (withPhoto) {
+            data.photo = QImage(120, 160, QImage::Format_RGB32);
+            data.photo.fill(kPhotoColour);
+        }
+        return data;
+    }
+
+    void recordDeliveries()
+    {
+        prompter.onDocument = [this](const Report::Document &document) {
+            const auto *sheet = dynamic_cast<const Report::PreparedReport *>(&document);
+            QVERIFY(sheet);
+            ++delivered.count;
+            delivered.pages = sheet->pageCount();
+            delivered.orientation = sheet->pageLayout().orientation();
+            for (const Report::Object &object : sheet->objectsOn(0)) {
+                if (object.kind == Report::ObjectKind::Memo)
+                    delivered.texts.insert(object.name, object.joinedText());
+                else if (object.kind == Report::ObjectKind::Picture)
+                    delivered.picture = object.picture;
+            }
+            QVERIFY(!Report::renderPage(*sheet, 0).isNull());
+        };
+    }
+
+private slots:
+    void init()
+    {
+        start();
+        delivered = Delivered();
+    }
+
+    void cleanup() { finish(); }
+
+    void layout_data() { addWindowColumns(); }
+    void layout()
+    {
+        QFETCH(WindowMaker, make);
+        QFETCH(QString, windowName);
+        QFETCH(QString, caption);
+        QFETCH(QString, action);
+        QFETCH(QString, picture);
+        const auto window = make(context, workspaceData(true));
+        QCOMPARE(window->objectName(), windowName);
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->size(), QSize(364, 287));
+        QCOMPARE(window->btnAnnulla->objectName(), u"btnAnnulla"_s);
+        QCOMPARE(window->btnAnnulla->text(), u"Annulla"_s);
+        QCOMPARE(window->btnAnnulla->geometry(), QRect(18, 243, 145, 28));
+        QCOMPARE(window->btnStampa->objectName(), u"btnStampa"_s);
+        QCOMPARE(window->btnStampa->text(), action);
+        QCOMPARE(window->btnStampa->geometry(), QRect(200, 243, 145, 28));
+        for (QPushButton *button : {window->btnAnnulla, window->btnStampa}) {
+            QCOMPARE(button->toolTip(), button->text());
+            QCOMPARE(button->accessibleName(), button->text());
+        }
+        QVERIFY(window->isModal());
+        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        window->show();
+        QVERIFY(!window->imgLogo->isVisible());
+        QVERIFY(!window->imgTemp->isVisible());
+        const auto *explanation = control<QLabel>(*window, "imgSpiegazione");
+        QVERIFY(explanation);
+        if (QFile::exists(picture))
+            QVERIFY(!explanation->pixmap().isNull());
+    }
+
+    void actionFillsTheSheetHandsItOnAndCloses_data() { addWindowColumns(); }
+    void actionFillsTheSheetHandsItOnAndCloses()
+    {
+        QFETCH(WindowMaker, make);
+        QFETCH(Kind, callKind);
+        recordDeliveries();
+        const auto window = make(context, workspaceData(true));
+        window->show();
+        QTest::mouseClick(window->btnStampa, Qt::LeftButton);
+
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls[0].kind, callKind);
+        if (callKind == Kind::Preview)
+            QCOMPARE(prompter.calls[0].text, u" Scheda iscritto"_s);
+        QCOMPARE(delivered.count, 1);
+        QCOMPARE(delivered.pages, 1);
+        QCOMPARE(delivered.orientation, QPageLayout::Portrait);
+        QCOMPARE(delivered.texts.value(u"txtStudente"_s), u"Rossi Mario"_s);
+        QCOMPARE(delivered.texts.value(u"txtSesso"_s), u"M"_s);
+        QCOMPARE(delivered.texts.value(u"txtlingue"_s), u"Inglese"_s);
+        QCOMPARE(delivered.texts.value(u"txtNote"_s), u"da richiamare [urgente]"_s);
+        QCOMPARE(delivered.texts.value(u"txtCitta"_s), QString());
+        QCOMPARE(delivered.picture.size(), QSize(120, 160));
+        QCOMPARE(QColor(delivered.picture.pixel(60, 80)), kPhotoColour);
+
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+    }
+
+    void missingPhotoPrintsThePlaceholder_data() { addWindowColumns(); }
+    void missingPhotoPrintsThePlaceholder()
+    {
+        QFETCH(WindowMaker, make);
+        recordDeliveries();
+        const auto window = make(context, workspaceData(false));
+        const QImage placeholder = window->imgTemp->pixmap().toImage();
+        QTest::mouseClick(window->btnStampa, Qt::LeftButton);
+        QCOMPARE(delivered.count, 1);
+        QCOMPARE(delivered.picture, placeholder);
+        if (QFile::exists(u":/assets/studenti/imgBianco.svg"_s))
+            QCOMPARE(delivered.picture.size(), QSize(307, 394));
+    }
+
+    void failureIsReportedAndTheWindowCloses_data() { addWindowColumns(); }
+    void failureIsReportedAndTheWindowCloses()
+    {
+        QFETCH(WindowMaker, make);
+        QFETCH(Kind, callKind);
+        QFETCH(QString, failure);
+        prompter.onDocument = [](const Report::Document &) { throw std::runtime_error("printer gone"); };
+        const auto window = make(context, workspaceData(true));
+        window->show();
+        QTest::mouseClick(window->btnStampa, Qt::LeftButton);
+
+        QCOMPARE(prompter.calls.size(), 2);
+        QCOMPARE(prompter.calls[0].kind, callKind);
+        QCOMPARE(prompter.calls[1].kind, Kind::Warning);
+        QCOMPARE(prompter.calls[1].text, failure);
+        QVERIFY(!window->isVisible());
+    }
+
+    void annullaClosesWithoutTouchingTheReport_data() { addWindowColumns(); }
+    void annullaClosesWithoutTouchingTheReport()
+    {
+        QFETCH(WindowMaker, make);
+        recordDeliveries();
+        const auto window = make(context, workspaceData(true));
+        window->show();
+        QTest::mouseClick(window->btnAnnulla, Qt::LeftButton);
+        QVERIFY(prompter.calls.isEmpty());
+        QCOMPARE(delivered.count, 0);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestStudentSheetWindows)
+#include "tst_student_sheet_windows.moc"

@@ -1,0 +1,97 @@
+#include "ui/shell/Program.h"
+
+#include "ui/shell/Avvio.h"
+#include "ui/shell/CambiaPassword.h"
+#include "ui/Context.h"
+#include "ui/shell/Guida.h"
+#include "ui/shell/Info.h"
+#include "ui/shell/Password.h"
+#include "ui/trainees/Studenti.h"
+#include "ui/widgets/WindowSetup.h"
+#include "ui/shell/Workspace.h"
+
+#include <QDialog>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The start-up instance of a secondary window that is not built yet; it is never shown.
+QWidget *pendingSecondary(const char *name)
+{
+    auto *dialog = new QDialog;
+    dialog->setObjectName(QString::fromLatin1(name));
+    return dialog;
+}
+
+} // namespace
+
+template<class W, class... Args>
+W *Program::create(Args &&...args)
+{
+    auto *window = new W(std::forward<Args>(args)...);
+    m_windows.emplace_back(window);
+    return window;
+}
+
+Program::Program(Context &context) : m_context(context)
+{
+    m_password = create<Password>(context);
+    m_avvio = create<Avvio>(context);
+    m_cambiaPassword = create<CambiaPassword>(context);
+    create<Guida>(context);
+    create<Info>(context);
+    create<Splash>(context);
+    m_studenti = create<Studenti>(context);
+    for (const char *name : {"frmZoom", "frmAllegaCartella", "frmCodFisc", "frmPartitaIva", "frmWebCam",
+                             "frmSlideshow_Studenti", "frmTrovaStudenti", "frmAnteprimaStudenti",
+                             "frmStampaStudenti", "frmProve_Sostenute"})
+        m_windows.emplace_back(pendingSecondary(name));
+    m_attestati = create<PendingWorkspace>(u"frmAttestati"_s, u" Lievitora - Stampa Attestati"_s);
+    for (const char *name : {"frmDatiAttestato", "frmAnteprimaAttestato", "frmStampaAttestato", "frmMenuBordi",
+                             "frmTrovaAttestati"})
+        m_windows.emplace_back(pendingSecondary(name));
+    m_menuCorsi = create<PendingWorkspace>(u"frmMenuCorsi"_s, u" Lievitora - Prenotazione Lezioni"_s);
+    for (const char *name : {"frmCreaCatalogo", "frmApriCatalogo", "frmCorsi", "frmCalendario", "frmDaConfermare",
+                             "frmTrovaLezioni", "frmExpCorso", "frmAnteprimaLezione", "frmStampaLezione"})
+        m_windows.emplace_back(pendingSecondary(name));
+
+    connect(m_password, &Password::loggedIn, this, [this] { WindowSetup::showMaximized(*m_avvio); });
+    connect(m_password, &Password::changeRequested, this, [this] { m_cambiaPassword->show(); });
+    connect(m_password, &Password::exitRequested, this, &Program::quitRequested);
+    connect(m_cambiaPassword, &CambiaPassword::closed, m_password, &Password::returnFromChange);
+
+    connect(m_avvio, &Avvio::studentsRequested, this, [this] { showWorkspace(m_studenti); });
+    connect(m_avvio, &Avvio::coursesRequested, this, [this] { showWorkspace(m_menuCorsi); });
+    connect(m_avvio, &Avvio::certificatesRequested, this, [this] { showWorkspace(m_attestati); });
+    connect(m_avvio, &Avvio::exitRequested, this, &Program::quitRequested);
+    for (Workspace *workspace : {m_studenti, m_menuCorsi, m_attestati})
+        connect(workspace, &Workspace::closed, this, [this, workspace] { backToStart(workspace); });
+}
+
+Program::~Program() = default;
+
+void Program::start()
+{
+    m_password->show();
+}
+
+QStringList Program::creationOrder() const
+{
+    QStringList names;
+    for (const auto &window : m_windows)
+        names << window->objectName();
+    return names;
+}
+
+void Program::showWorkspace(QWidget *workspace)
+{
+    WindowSetup::showMaximized(*workspace);
+    workspace->activateWindow();
+}
+
+void Program::backToStart(QWidget *workspace)
+{
+    WindowSetup::showMaximized(*m_avvio);
+    workspace->hide();
+}

@@ -1,0 +1,165 @@
+#include "ui/widgets/QuickFindBox.h"
+
+#include "ui/widgets/EnterOrder.h"
+#include "ui/widgets/Look.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/Prompter.h"
+#include "ui/widgets/WindowSetup.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+using namespace Qt::StringLiterals;
+using WindowSetup::place;
+
+namespace {
+
+constexpr int kItemWidth = 1600;
+const QColor kOutline{0xAC, 0xC9, 0xE1};
+
+// Every line is as wide as the longest line can be, so the list scrolls sideways over whole lines.
+class WideLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {kItemWidth, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
+
+} // namespace
+
+namespace ListWindow {
+
+QWidget *gradientBox(QWidget *parent, const char *name, const QRect &geometry, const QColor &top)
+{
+    auto *box = place<QWidget>(parent, name, geometry);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(u"#%1 { border: 1px solid %2; border-radius: 4px; "
+                       u"background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %3, stop: 1 white); }"_s
+                           .arg(box->objectName(), kOutline.name(), top.name()));
+    return box;
+}
+
+QWidget *pictureBox(QWidget *parent, const char *name, const QRect &box, const QString &resource,
+                    const QRect &pictureGeometry)
+{
+    auto *white = place<QWidget>(parent, name, box);
+    white->setAttribute(Qt::WA_StyledBackground);
+    white->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: 4px; }"_s
+                             .arg(white->objectName(), kOutline.name()));
+    picture(white, "icoFigura", pictureGeometry.translated(-box.topLeft()), resource);
+    return white;
+}
+
+QLabel *picture(QWidget *parent, const char *name, const QRect &geometry, const QString &resource)
+{
+    auto *label = place<QLabel>(parent, name, geometry);
+    label->setPixmap(svgPixmap(resource, geometry.size(), label->devicePixelRatioF()));
+    return label;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
+{
+    auto *b = place<QPushButton>(parent, name, geometry, caption);
+    b->setFont(Look::font(u"Verdana"_s, 12, true));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace ListWindow
+
+QuickFindBox::QuickFindBox(Prompter &prompter, QWidget *panel, const Layout &layout)
+    : QObject(panel), m_prompter(prompter), m_enterOrder(new EnterOrder(this))
+{
+    const int top = layout.stripTop;
+    ListWindow::pictureBox(panel, "icoLente", {8, top, 81, 57}, u":/assets/common/lente.svg"_s, {8, top, 81, 57});
+    ListWindow::gradientBox(panel, "bkgTrova", {96, top, 729, 57}, Look::kSteelBlue);
+
+    txtTrova = place<QLineEdit>(panel, "txtTrova", {112, top + 18, 593, 22});
+    txtTrova->setFont(Look::font(u"Verdana"_s, 12, true));
+    txtTrova->setAccessibleName(u"Testo da cercare"_s);
+    btnTrova = ListWindow::button(panel, "btnTrova", {710, top + 13, 105, 30}, u"Trova"_s);
+    m_enterOrder->link(txtTrova, btnTrova);
+    connect(btnTrova, &QPushButton::clicked, this, &QuickFindBox::btnTrovaClick);
+
+    ListWindow::gradientBox(panel, "bkgElenco", layout.listFrame, Look::kSteelBlue);
+    lstRecords = place<QListWidget>(panel, "lstRecords", layout.list);
+    lstRecords->setFont(Look::font(u"Courier New"_s, 12));
+    lstRecords->setStyleSheet(u"QListWidget { color: black; background: white; }"_s);
+    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstRecords->setItemDelegate(new WideLineDelegate(lstRecords));
+    lstRecords->setAccessibleName(u"Elenco"_s);
+
+    lblRigo03 = place<QLabel>(panel, "lblRigo03", layout.instruction, layout.instructionText);
+    lblRigo03->setFont(Look::font(u"Verdana"_s, 11, true));
+    lblRigo03->setStyleSheet(u"color: %1;"_s.arg(Look::kCrimson.name()));
+    if (layout.instructionCentred)
+        lblRigo03->setAlignment(Qt::AlignCenter);
+}
+
+void QuickFindBox::setCountLine(QLabel *label, std::function<QString(qsizetype)> text)
+{
+    m_countLabel = label;
+    m_countText = std::move(text);
+    updateCount();
+}
+
+void QuickFindBox::setLines(const QStringList &lines)
+{
+    m_lines = lines;
+    lstRecords->setUpdatesEnabled(false);
+    lstRecords->clear();
+    lstRecords->addItems(m_lines);
+    lstRecords->setUpdatesEnabled(true);
+    updateCount();
+}
+
+void QuickFindBox::updateCount()
+{
+    if (m_countLabel)
+        m_countLabel->setText(m_countText(m_lines.size()));
+}
+
+int QuickFindBox::selectedRow() const
+{
+    const QListWidgetItem *item = lstRecords->currentItem();
+    return item && item->isSelected() ? lstRecords->currentRow() : -1;
+}
+
+QString QuickFindBox::selectedLine() const
+{
+    const int row = selectedRow();
+    return row >= 0 ? m_lines.value(row) : QString();
+}
+
+void QuickFindBox::selectRow(int row)
+{
+    lstRecords->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    lstRecords->scrollToItem(lstRecords->item(row));
+}
+
+void QuickFindBox::restart()
+{
+    m_find.reset();
+    txtTrova->clear();
+}
+
+void QuickFindBox::btnTrovaClick()
+{
+    const QuickFind::Result result = m_find.find(m_lines, selectedRow(), txtTrova->text());
+    if (result.emptyList) {
+        m_prompter.message(lstRecords->window(), MessageKind::Plain, QuickFind::emptyListMessage());
+        return;
+    }
+    selectRow(result.select);
+}
