@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
 #include <sys/file.h>
 
@@ -17,8 +18,17 @@ QString Messages::archiveAccess()
 }
 
 namespace {
-// How long an action waits for another copy of the program to finish with the file.
-constexpr int kLockWaitMs = 5000;
+std::atomic<std::chrono::milliseconds::rep> lockWaitMs{5000};
+}
+
+std::chrono::milliseconds RecordFile::lockWait()
+{
+    return std::chrono::milliseconds(lockWaitMs.load());
+}
+
+void RecordFile::setLockWait(std::chrono::milliseconds wait)
+{
+    lockWaitMs = wait.count();
 }
 
 RecordFile::RecordFile(const QString &path, int recordSize, Access access)
@@ -40,7 +50,7 @@ RecordFile::~RecordFile()
 void RecordFile::lock(Access access)
 {
     const int operation = (access == Access::Write ? LOCK_EX : LOCK_SH) | LOCK_NB;
-    QDeadlineTimer deadline(kLockWaitMs);
+    QDeadlineTimer deadline(lockWait());
     while (::flock(m_file.handle(), operation) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             throw ArchiveError(u"cannot lock "_s + m_file.fileName());

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include <chrono>
+
 // A plain file of equal-sized records, opened for one user action and closed at its end.
 // Every failure throws ArchiveError. From open to close the file carries an operating-system lock
 // (shared for reading, exclusive for writing), so copies of the program sharing the folder never
@@ -31,6 +33,11 @@ public:
     // Record number after the last read or write: index + 1.
     int position() const { return m_position; }
     void close();
+
+    // How long opening waits for another copy of the program to release its lock before failing:
+    // five seconds unless set otherwise (tests set it short).
+    static std::chrono::milliseconds lockWait();
+    static void setLockWait(std::chrono::milliseconds wait);
 
 private:
     void seekTo(int index);

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kSize = 149;
 using Access = RecordFile::Access;
+using namespace std::chrono_literals;
+
+// Short enough to keep the suite quick, long enough that a holder releasing after kRelease is
+// always waited for.
+constexpr auto kLockWait = 600ms;
+constexpr auto kRelease = 100ms;
 
 // Another user of the archive: a thread with its own RecordFile, so its own open file
 // description, exactly as a second copy of the program would have.
@@ -44,7 +50,7 @@ private:
             RecordFile file(path, kSize, access);
             m_opened.set_value();
             if (releaseSoon)
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                std::this_thread::sleep_for(kRelease);
             else
                 m_finishFuture.wait();
             m_released = true;
@@ -68,6 +74,7 @@ class TestRecordLock : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { RecordFile::setLockWait(kLockWait); }
     void secondOpenWaitsForTheFirst_data();
     void secondOpenWaitsForTheFirst();
     void lockEndsWithTheFile();
@@ -102,7 +109,13 @@ void TestRecordLock::secondOpenWaitsForTheFirst()
 
     Holder holder(path, first, firstReleasesSoon);
     if (!opens) {
+        // The caller waits the whole lock wait, then gets the failure, and the file is untouched.
+        QElapsedTimer waited;
+        waited.start();
         QVERIFY_THROWS_EXCEPTION(ArchiveError, RecordFile(path, kSize, second));
+        QVERIFY2(waited.elapsed() >= kLockWait.count(), qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(!holder.released());
+        QCOMPARE(QFileInfo(path).size(), 0);
         return;
     }
     RecordFile file(path, kSize, second);
@@ -120,7 +133,12 @@ void TestRecordLock::lockEndsWithTheFile()
     }
     RecordFile closed(path, kSize, Access::Write);
     closed.close();
-    Holder other(path, Access::Write, false); // would throw if either lock were still held
+    // Another copy gets the exclusive lock at once: neither lock outlived its file.
+    QElapsedTimer waited;
+    waited.start();
+    Holder other(path, Access::Write, false);
+    QVERIFY(waited.elapsed() < kLockWait.count());
+    QVERIFY(!other.released());
 }
 
 QTEST_GUILESS_MAIN(TestRecordLock)

@@ -1,5 +1,7 @@
 #include "tests/support/FakePrompter.h"
 
+#include "tests/support/HelperFailure.h"
+
 #include <QDialog>
 #include <QTest>
 
@@ -32,14 +34,16 @@ QList<FakePrompter::Call> FakePrompter::messages() const
     return out;
 }
 
-QString FakePrompter::onlyMessage() const
+QString FakePrompter::onlyMessage(std::source_location where) const
 {
     const QList<Call> shown = messages();
     if (shown.size() != 1) {
         QStringList texts;
         for (const Call &c : shown)
             texts << QString::fromLatin1(kindName(c.kind)) + u": "_s + c.text;
-        qWarning("expected exactly one message, got %d: %s", int(shown.size()), qPrintable(texts.join(u" | "_s)));
+        failTest(u"expected exactly one message, got "_s + QString::number(shown.size()) + u": "_s
+                     + texts.join(u" | "_s),
+                 where);
         return {};
     }
     return shown.first().text;

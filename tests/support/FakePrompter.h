@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <source_location>
 
 // A scripted stand-in for every dialog: it records what was asked and answers from queues.
 // Nothing modal is ever shown. A modal window is handed to the next queued handler, which may drive
@@ -31,8 +32,9 @@ public:
 
     // The messages only, in order, as (kind, text).
     QList<Call> messages() const;
-    // The text of the single message shown so far (fails the test if there is not exactly one).
-    QString onlyMessage() const;
+    // The text of the single message shown so far; when there is not exactly one, the test fails
+    // at the caller's line, naming the messages shown.
+    QString onlyMessage(std::source_location where = std::source_location::current()) const;
     void clear();
 
     void message(QWidget *parent, MessageKind kind, const QString &text) override;

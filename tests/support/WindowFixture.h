@@ -6,6 +6,7 @@
 
 #include "ui/Context.h"
 #include "tests/support/FakePrompter.h"
+#include "tests/support/HelperFailure.h"
 #include "core/Formats.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -42,13 +43,15 @@ std::unique_ptr<W> makeWindow(Context &context, Args &&...args)
 // Shows a window and makes it the active one, as the user's click on it would.
 void showAndActivate(QWidget &window);
 
-// The child of `parent` with that object name, or null (with a warning naming it).
+// The child of `parent` with that object name. A missing one fails the test with its name and
+// stops it there, so that no test goes on with a null control.
 template<class W>
-W *control(const QObject &parent, QAnyStringView name)
+W *control(const QObject &parent, QAnyStringView name, std::source_location where = std::source_location::current())
 {
     auto *found = parent.findChild<W *>(name.toString());
     if (!found)
-        qWarning("no %s named %s", W::staticMetaObject.className(), qPrintable(name.toString()));
+        abortTest(QStringLiteral("no %1 named %2").arg(QLatin1StringView(W::staticMetaObject.className()), name.toString()),
+                  where);
     return found;
 }
 
