@@ -29,11 +29,7 @@ struct Tile {
 
 QLabel *artwork(QWidget *parent, const QString &resource, const QRect &box)
 {
-    auto *label = new QLabel(parent);
-    label->setGeometry(box);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setPixmap(svgPixmap(resource, box.size(), parent->devicePixelRatioF()));
-    return label;
+    return svgLabel(parent, "", box, resource);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/shell/Info.h"
 
+#include "ui/widgets/TextButton.h"
+
 #include "ui/Context.h"
 #include "ui/widgets/LinkLabel.h"
 #include "ui/widgets/Look.h"
@@ -23,18 +25,9 @@ QString email() { return u"info@lievitora.it"_s; }
 
 namespace {
 
-QLabel *picture(QWidget *parent, const char *name, const QString &resource, const QRect &geometry)
-{
-    auto *label = place<QLabel>(parent, name, geometry);
-    label->setPixmap(svgPixmap(resource, geometry.size(), parent->devicePixelRatioF()));
-    return label;
-}
-
 QPushButton *closeButton(QDialog *dialog, const QRect &geometry)
 {
-    auto *button = place<QPushButton>(dialog, "btnChiudi", geometry, u"Chiudi"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
+    auto *button = textButton(dialog, "btnChiudi", geometry, u"Chiudi"_s, {.verdanaBold = false});
     QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::close);
     return button;
 }
@@ -47,14 +40,14 @@ Info::Info(Context &context, QWidget *parent) : QDialog(parent), m_context(conte
     WindowSetup::fixedDialog(*this, u" Informazioni su Lievitora"_s, {473, 579});
     setStyleSheet(u"#frmInfo { background: white; }"_s);
 
-    picture(this, "imgLogo", u":/assets/info/logo.svg"_s, {16, 12, 441, 90});
+    svgLabel(this, "imgLogo", {16, 12, 441, 90}, u":/assets/info/logo.svg"_s);
     lblTitolo = place<QLabel>(this, "lblTitolo", {16, 110, 441, 24},
                               u"Lievitora %1 - la scuola di pizza in ordine"_s.arg(QCoreApplication::applicationVersion()));
     lblTitolo->setFont(Look::font(u"Arial"_s, 12, true));
     lblTitolo->setStyleSheet(u"color: #DC143C;"_s);
     lblTitolo->setAlignment(Qt::AlignCenter);
-    picture(this, "imgPannello1", u":/assets/info/pannello1.svg"_s, {16, 142, 441, 170});
-    picture(this, "imgPannello2", u":/assets/info/pannello2.svg"_s, {16, 322, 441, 170});
+    svgLabel(this, "imgPannello1", {16, 142, 441, 170}, u":/assets/info/pannello1.svg"_s);
+    svgLabel(this, "imgPannello2", {16, 322, 441, 170}, u":/assets/info/pannello2.svg"_s);
 
     imgEmail = new PictureButton(u"imgEmail"_s, u":/assets/info/imgEmail.svg"_s, u"E-mail"_s, {16, 512, 28, 22}, this);
     imgEmail->setHint(u"Scrivi a "_s + Maker::email());
@@ -79,7 +72,7 @@ Splash::Splash(Context &context, QWidget *parent) : QDialog(parent), m_context(c
     WindowSetup::centreOver(*this, parent);
     setStyleSheet(u"#frmSplash { background: white; }"_s);
 
-    picture(this, "imgSplash", u":/assets/splash/imgSplash.svg"_s, {18, 14, 625, 380});
+    svgLabel(this, "imgSplash", {18, 14, 625, 380}, u":/assets/splash/imgSplash.svg"_s);
 
     imgWeb = new PictureButton(u"imgWeb"_s, u":/assets/splash/imgWeb.svg"_s, u"Sito web"_s, {18, 414, 24, 24}, this);
     imgWeb->setHint(u"Visita "_s + Maker::webText());

@@ -1,5 +1,7 @@
 #include "ui/trainees/StudentSheetWindow.h"
 
+#include "ui/widgets/TextButton.h"
+
 #include "ui/Context.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
@@ -32,12 +34,10 @@ const ButtonPlace stampaPlace{"btnStampa", QRect(200, 243, 145, 28)};
 // A push button with its caption; the window's picture for it, when there is one, as its icon.
 QPushButton *captionButton(QWidget *parent, const ButtonPlace &where, const QString &caption, const QString &assetFolder)
 {
-    auto *button = WindowSetup::place<QPushButton>(parent, where.name, where.geometry, caption);
+    auto *button = textButton(parent, where.name, where.geometry, caption, {.pressedByEnter = true});
     const QString resource = u":/assets/"_s + assetFolder + u'/' + QString::fromLatin1(where.name) + u".svg"_s;
     if (QFile::exists(resource))
         button->setIcon(QIcon(resource));
-    button->setFont(Look::font(u"Verdana"_s, 12, true));
-    button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(caption);
     button->setAccessibleName(caption);
     return button;

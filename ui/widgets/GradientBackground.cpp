@@ -1,5 +1,7 @@
 #include "ui/widgets/GradientBackground.h"
 
+#include "ui/widgets/WindowSetup.h"
+
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -39,13 +41,15 @@ void CentredPanel::recentre()
     move(qMax(0, (p->width() - width()) / 2), qMax(0, (p->height() - height()) / 2));
 }
 
-QWidget *whiteBox(QWidget *parent, const QRect &geometry, const QColor &outline)
+QWidget *roundedBox(QWidget *parent, const char *name, const QRect &geometry, const BoxLook &look)
 {
-    auto *box = new QWidget(parent);
-    box->setGeometry(geometry);
+    auto *box = WindowSetup::place<QWidget>(parent, name, geometry);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setObjectName(QStringLiteral("box"));
-    box->setStyleSheet(QStringLiteral("#box { background: white; border: 1px solid %1; border-radius: 6px; }")
-                           .arg(outline.name()));
+    const QString fill = look.top == QColor(Qt::white)
+                             ? QStringLiteral("white")
+                             : QStringLiteral("qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %1, stop: 1 white)")
+                                   .arg(look.top.name());
+    box->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+                           .arg(box->objectName(), fill, look.outline.name(), QString::number(look.radius)));
     return box;
 }

@@ -32,5 +32,19 @@ private:
     void recentre();
 };
 
+// How a rounded box looks: its outline and corner radius, and a fill from `top` down to white
+// (plain white when `top` is white).
+struct BoxLook {
+    QColor outline;
+    int radius;
+    QColor top = Qt::white;
+};
+
+// A rounded box at a fixed place, styled once here for every window.
+QWidget *roundedBox(QWidget *parent, const char *name, const QRect &geometry, const BoxLook &look);
+
 // A white box with the light outline of the start screen.
-QWidget *whiteBox(QWidget *parent, const QRect &geometry, const QColor &outline);
+inline QWidget *whiteBox(QWidget *parent, const QRect &geometry, const QColor &outline)
+{
+    return roundedBox(parent, "box", geometry, {outline, 6});
+}

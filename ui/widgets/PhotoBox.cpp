@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 PhotoBox::PhotoBox(const QString &name, const QRect &geometry, QWidget *parent) : QWidget(parent)
 {
@@ -34,14 +33,4 @@ void PhotoBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-QImage svgImage(const QString &resource, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QSvgRenderer renderer(resource);
-    if (renderer.isValid()) {
-        QPainter painter(&image);
-        renderer.render(&painter);
-    }
-    return image;
-}
+

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/SvgArt.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -25,5 +27,3 @@ private:
     QImage m_image;
 };
 
-// The picture of an SVG resource drawn into an image of exactly `size`.
-QImage svgImage(const QString &resource, QSize size);

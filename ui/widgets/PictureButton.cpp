@@ -1,21 +1,5 @@
 #include "ui/widgets/PictureButton.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
-QPixmap svgPixmap(const QString &resource, QSize size, qreal devicePixelRatio)
-{
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid() || size.isEmpty())
-        return {};
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
-}
 
 PictureButton::PictureButton(const QString &name, const QString &resource, const QString &accessibleName,
                              const QRect &geometry, QWidget *parent)

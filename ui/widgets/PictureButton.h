@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/SvgArt.h"
+
 #include <QString>
 #include <QToolButton>
 
@@ -16,5 +18,3 @@ public:
     QString hint() const { return toolTip(); }
 };
 
-// The picture of an SVG resource drawn at a given size; an empty pixmap when the resource is missing.
-QPixmap svgPixmap(const QString &resource, QSize size, qreal devicePixelRatio = 1.0);

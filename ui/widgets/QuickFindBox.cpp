@@ -1,4 +1,5 @@
 #include "ui/widgets/QuickFindBox.h"
+#include "ui/widgets/GradientBackground.h"
 
 #include "ui/widgets/EnterOrder.h"
 #include "ui/widgets/Look.h"
@@ -37,39 +38,15 @@ namespace ListWindow {
 
 QWidget *gradientBox(QWidget *parent, const char *name, const QRect &geometry, const QColor &top)
 {
-    auto *box = place<QWidget>(parent, name, geometry);
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#%1 { border: 1px solid %2; border-radius: 4px; "
-                       u"background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %3, stop: 1 white); }"_s
-                           .arg(box->objectName(), kOutline.name(), top.name()));
-    return box;
+    return roundedBox(parent, name, geometry, {kOutline, 4, top});
 }
 
 QWidget *pictureBox(QWidget *parent, const char *name, const QRect &box, const QString &resource,
                     const QRect &pictureGeometry)
 {
-    auto *white = place<QWidget>(parent, name, box);
-    white->setAttribute(Qt::WA_StyledBackground);
-    white->setStyleSheet(u"#%1 { background: white; border: 1px solid %2; border-radius: 4px; }"_s
-                             .arg(white->objectName(), kOutline.name()));
-    picture(white, "icoFigura", pictureGeometry.translated(-box.topLeft()), resource);
+    QWidget *white = roundedBox(parent, name, box, {kOutline, 4});
+    svgLabel(white, "icoFigura", pictureGeometry.translated(-box.topLeft()), resource);
     return white;
-}
-
-QLabel *picture(QWidget *parent, const char *name, const QRect &geometry, const QString &resource)
-{
-    auto *label = place<QLabel>(parent, name, geometry);
-    label->setPixmap(svgPixmap(resource, geometry.size(), label->devicePixelRatioF()));
-    return label;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
-{
-    auto *b = place<QPushButton>(parent, name, geometry, caption);
-    b->setFont(Look::font(u"Verdana"_s, 12, true));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace ListWindow

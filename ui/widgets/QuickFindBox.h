@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/widgets/SvgArt.h"
+#include "ui/widgets/TextButton.h"
+
 #include "core/QuickFind.h"
 
 #include <QColor>
@@ -84,8 +87,14 @@ QWidget *gradientBox(QWidget *parent, const char *name, const QRect &geometry, c
 QWidget *pictureBox(QWidget *parent, const char *name, const QRect &box, const QString &resource,
                     const QRect &picture);
 // A picture alone; its place stays empty when the resource is missing.
-QLabel *picture(QWidget *parent, const char *name, const QRect &geometry, const QString &resource);
+inline QLabel *picture(QWidget *parent, const char *name, const QRect &geometry, const QString &resource)
+{
+    return svgLabel(parent, name, geometry, resource);
+}
 // A text button of the list windows: Verdana bold, hand cursor, never pressed by Enter.
-QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &caption);
+inline QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
+{
+    return textButton(parent, name, geometry, caption);
+}
 
 } // namespace ListWindow
