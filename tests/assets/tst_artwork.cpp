@@ -88,11 +88,12 @@ QStringList borderIds()
 }
 
 // A border is drawn on an A4 landscape page at 96 dots per inch; the certificate's texts lie over its
-// middle. In page pixels: the column of the logo, titles, ribbon and signatures, and the band of the
-// full-width text lines (issuer, holder, additional information).
+// middle. In page pixels: the column of the logo, titles, ribbon and signatures, the band of the
+// full-width text lines (issuer, holder, additional information) and the printed signature lines.
 const QSize borderPage(1123, 794);
 const QRectF textColumn(140, 58, 843, 678);
 const QRectF textLines(60, 146, 1003, 514);
+const QRectF signatures(100, 676, 923, 34);
 // Outside this rectangle lies the frame itself.
 const QRectF frameInside(60, 60, 1003, 674);
 
@@ -257,7 +258,7 @@ private slots:
                 if (qAlpha(image.pixel(x, y)) != 255)
                     QFAIL(qPrintable(u"the page is not covered at %1,%2"_s.arg(x).arg(y)));
 
-        for (const QRectF &area : {textColumn, textLines}) {
+        for (const QRectF &area : {textColumn, textLines, signatures}) {
             const QPoint darkest = darkestIn(image, pixelsInside(area, size));
             const int grey = qGray(image.pixel(darkest));
             if (grey < 200)
