@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
