@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include "assets/ProgramArt.h"
+
 #include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
 {
-    Q_INIT_RESOURCE(assets);
+    loadProgramArt();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lievitora"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));

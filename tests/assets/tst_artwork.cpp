@@ -1,3 +1,4 @@
+#include "assets/ProgramArt.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
@@ -18,8 +19,7 @@ using namespace Qt::StringLiterals;
 // The resource initialiser of a static library must be called from the global namespace.
 static void initAssets()
 {
-    Q_INIT_RESOURCE(assets);
-    Q_INIT_RESOURCE(certificates);
+    loadProgramArt();
 }
 
 namespace {

@@ -1,19 +1,15 @@
 #include "tests/support/WindowFixture.h"
 
+#include "assets/ProgramArt.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 
-// The resource initialiser of a static library is declared in the global namespace.
-static void loadProgramPictures()
-{
-    Q_INIT_RESOURCE(assets);
-}
-
 void ContextFixture::start()
 {
-    static const bool loaded = (loadProgramPictures(), true);
+    static const bool loaded = (loadProgramArt(), true);
     Q_UNUSED(loaded);
     folder = std::make_unique<TempProgramFolder>();
     prompter = FakePrompter();
