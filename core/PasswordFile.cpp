@@ -17,8 +17,6 @@ QString fileName() { return u"unins000.dll"_s; }
 
 QString path() { return ProgramFolder::path() + fileName(); }
 
-QString normalize(const QString &typed) { return Text::upperAscii(Text::trimmed(typed)); }
-
 QString readStored()
 {
     bool readable = false;
@@ -34,7 +32,7 @@ QString readStored()
 
 void store(const QString &password)
 {
-    const QString normalized = normalize(password);
+    const QString normalized = Text::normalized(password);
     // The scrambler keeps only the low 8 bits of a code: a character above 255 would come back as
     // another one, and the new password could never be typed again.
     for (QChar c : normalized)

@@ -22,8 +22,6 @@ QString readStored();
 // Stores `password` as typed: trimmed and upper-cased, then scrambled. Throws Error on failure,
 // leaving the file as it was; a password with a character code above 255 is refused that way.
 void store(const QString &password);
-
-// How both sides of a comparison are brought to one form.
-QString normalize(const QString &typed);
+// A typed password is compared with the stored one in the form Text::normalized gives.
 
 } // namespace PasswordFile

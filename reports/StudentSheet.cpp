@@ -3,6 +3,7 @@
 #include "reports/PreparedReport.h"
 #include "reports/Template.h"
 #include "core/Text.h"
+#include "students/StudentRecord.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,12 +93,12 @@ QList<Object> fieldBoxObjects(const FieldBox &box)
 
 const QStringList &studentSheetFieldNames()
 {
-    static const QStringList names{
-        u"Studente"_s, u"Sesso"_s, u"DataNasc"_s, u"Cittadinanza"_s, u"LuogoNasc"_s, u"Indirizzo"_s,
-        u"Citta"_s, u"Cap"_s, u"Nazione"_s, u"CodFisc"_s, u"Civile"_s, u"Esercente"_s, u"Studio"_s,
-        u"Lingue"_s, u"Email"_s, u"Tel"_s, u"Cel"_s, u"Corso"_s, u"Classe"_s, u"Inizio"_s, u"Fine"_s,
-        u"Assenze"_s, u"Commissione"_s, u"DataEsame"_s, u"Esito"_s, u"Note"_s,
-    };
+    static const QStringList names = [] {
+        QStringList edits;
+        for (int i = 0; i < StudentRecord::kEditCount; ++i)
+            edits << QString::fromLatin1(StudentRecord::kFields[i].name);
+        return edits;
+    }();
     return names;
 }
 

@@ -1,6 +1,7 @@
 // Writes the first-access password file into a program folder, with the same routines the program
 // uses to read it back at login.
 #include "core/PasswordFile.h"
+#include "core/Text.h"
 #include "core/ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ int main(int argc, char *argv[])
     ProgramFolder::overrideForTesting(args.at(1));
     try {
         PasswordFile::store(firstAccess);
-        if (PasswordFile::readStored() != PasswordFile::normalize(firstAccess)) {
+        if (PasswordFile::readStored() != Text::normalized(firstAccess)) {
             err << "make_password_file: " << PasswordFile::path() << " does not read back\n";
             return 1;
         }

@@ -1,5 +1,6 @@
 #include "core/Crypt.h"
 #include "core/PasswordFile.h"
+#include "core/Text.h"
 #include "core/ProfileString.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -90,7 +91,7 @@ void TestPasswordFile::storedPasswordReadsBack()
 
     PasswordFile::store(typed);
     QCOMPARE(PasswordFile::readStored(), stored);
-    QCOMPARE(PasswordFile::normalize(typed), stored);
+    QCOMPARE(Text::normalized(typed), stored);
     const QString digits = ProfileString::read(PasswordFile::path(), u"Accesso"_s, u"Valore"_s);
     QCOMPARE(digits.size(), 2 * stored.size());
     QVERIFY(QRegularExpression(u"^[0-9A-F]+$"_s).match(digits).hasMatch());

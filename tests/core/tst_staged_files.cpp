@@ -1,5 +1,6 @@
 #include "core/HelpTexts.h"
 #include "core/PasswordFile.h"
+#include "core/Text.h"
 #include "core/ProfileString.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -82,7 +83,7 @@ void TestStagedFiles::passwordFileOpensWithTheFirstAccessKeyword()
     const QString digits = ProfileString::read(PasswordFile::path(), u"Accesso"_s, u"Valore"_s);
     QVERIFY2(QRegularExpression(u"^[0-9A-F]{28}$"_s).match(digits).hasMatch(), qPrintable(digits));
     QCOMPARE(PasswordFile::readStored(), u"POMODOROBIANCO"_s);
-    QCOMPARE(PasswordFile::normalize(u" pomodorobianco "_s), PasswordFile::readStored());
+    QCOMPARE(Text::normalized(u" pomodorobianco "_s), PasswordFile::readStored());
 }
 
 void TestStagedFiles::guideIsAnA4DocumentOfSeveralPages()

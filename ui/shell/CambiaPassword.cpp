@@ -133,7 +133,7 @@ void CambiaPassword::cmdOKClick()
         failed();
         return;
     }
-    if (stored != PasswordFile::normalize(txtPasswordOld->text())) {
+    if (stored != Text::normalized(txtPasswordOld->text())) {
         m_context.prompter.message(this, MessageKind::Plain, u"Attenzione: vecchia password errata."_s);
         txtPasswordOld->clear();
         txtPasswordOld->setFocus(Qt::OtherFocusReason);
@@ -148,7 +148,7 @@ void CambiaPassword::cmdOKClick()
         txtPasswordNew->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString password = PasswordFile::normalize(txtPasswordNew->text());
+    const QString password = Text::normalized(txtPasswordNew->text());
     if (!fitsScrambler(password)) {
         m_context.prompter.message(this, MessageKind::Plain,
                                    u"Attenzione: la nuova password può contenere al massimo 255 caratteri, "

@@ -90,7 +90,7 @@ void Password::cmdOKClick()
                                    u"Si consiglia di reinstallare il software."_s);
         return;
     }
-    if (PasswordFile::normalize(txtPassword->text()) == stored) {
+    if (Text::normalized(txtPassword->text()) == stored) {
         txtPassword->clear();
         emit loggedIn();
         hide();
