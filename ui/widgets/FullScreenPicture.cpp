@@ -48,6 +48,11 @@ void FullScreenPicture::fitToScreen()
     const QSize area = shownOn ? (shownOn->geometry().size() - kScreenMargin).expandedTo(QSize(1, 1)) : QSize(1, 1);
     panFoto->setFixedSize(area);
     imgFoto->setGeometry(QRect(QPoint(), area));
+    // Covers the work area also where no window manager honours the maximised state.
+    if (shownOn) {
+        setGeometry(shownOn->availableGeometry());
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
 }
 
 void FullScreenPicture::resizeEvent(QResizeEvent *event)
