@@ -1,5 +1,7 @@
 #include "core/ProfileString.h"
 
+#include "core/DiskSync.h"
+#include "core/Log.h"
 #include "core/Text.h"
 
 #include <QFile>
@@ -27,6 +29,7 @@ Lines readLines(const QString &path, bool *ok)
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcCore).noquote() << "cannot read" << path << ":" << file.errorString();
         *ok = false;
         return {};
     }
@@ -152,10 +155,13 @@ bool write(const QString &path, const QString &section, const QString &key, cons
     for (const Line &line : std::as_const(lines))
         text += line.text + line.end;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcCore).noquote() << "cannot write" << path << ":" << file.errorString();
         return false;
+    }
+    // Only the file and the reason are ever logged: the value may be a password.
     file.write(text.toLatin1());
-    return file.commit();
+    return DiskSync::commit(file);
 }
 
 } // namespace ProfileString

@@ -1,5 +1,8 @@
 #include "core/RecordFile.h"
 
+#include "core/DiskSync.h"
+#include "core/Log.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -8,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <sys/file.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -35,9 +39,10 @@ RecordFile::RecordFile(const QString &path, int recordSize, Access access)
     : m_file(path), m_recordSize(recordSize), m_access(access)
 {
     const bool existed = QFileInfo::exists(path);
-    // ReadWrite never truncates; it creates the file only when it is missing.
-    if (!m_file.open(QIODevice::ReadWrite))
-        throw ArchiveError(existed ? u"cannot open "_s + path : u"cannot create "_s + path);
+    // ReadWrite never truncates; it creates the file only when it is missing. Unbuffered: writes
+    // go straight to the descriptor, so no read may come from a buffer filled before them.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw ArchiveError((existed ? u"cannot open "_s : u"cannot create "_s) + path + u": "_s + m_file.errorString());
     lock(access);
 }
 
@@ -60,32 +65,76 @@ void RecordFile::lock(Access access)
     }
 }
 
-int RecordFile::count() const
+qint64 RecordFile::count() const
 {
     const qint64 size = m_file.size();
     if (size < 0)
-        throw ArchiveError(u"cannot size "_s + m_file.fileName());
-    return int(size / m_recordSize);
+        fail(u"cannot size"_s);
+    return size / m_recordSize;
 }
 
-void RecordFile::seekTo(int index)
+void RecordFile::fail(const QString &step, int error) const
 {
-    if (index < 0 || !m_file.seek(qint64(index) * m_recordSize))
-        throw ArchiveError(u"cannot seek in "_s + m_file.fileName());
+    const QString why = error != 0 ? DiskSync::reason(error) : m_file.errorString();
+    throw ArchiveError(step + u' ' + m_file.fileName() + u": "_s + why);
 }
 
-void RecordFile::read(int index, QByteArray &buffer)
+void RecordFile::seekTo(qint64 index)
+{
+    if (index < 0 || !m_file.seek(index * m_recordSize))
+        fail(u"cannot seek in"_s);
+}
+
+void RecordFile::read(qint64 index, QByteArray &buffer)
 {
     if (index >= count())
         throw ArchiveError(u"read past the end of "_s + m_file.fileName());
     seekTo(index);
     buffer.resize(m_recordSize);
     if (m_file.read(buffer.data(), m_recordSize) != m_recordSize)
-        throw ArchiveError(u"cannot read "_s + m_file.fileName());
+        fail(u"cannot read"_s);
     m_position = index + 1;
 }
 
-void RecordFile::write(int index, const QByteArray &buffer)
+namespace {
+
+// Writes all of `bytes` at `offset`; 0, or the errno of the step that failed. `written` counts
+// the bytes that reached the file before a failure.
+int writeAt(int fd, qint64 offset, const QByteArray &bytes, qint64 &written)
+{
+    written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + written, size_t(bytes.size() - written),
+                                   off_t(offset + written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        written += n;
+    }
+    return 0;
+}
+
+} // namespace
+
+QByteArray RecordFile::bytesAt(qint64 offset, qint64 length)
+{
+    QByteArray bytes(qMax<qint64>(length, 0), '\0');
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t n = ::pread(m_file.handle(), bytes.data() + done, size_t(bytes.size() - done),
+                                  off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail(u"cannot read"_s, n < 0 ? errno : EIO);
+        done += n;
+    }
+    return bytes;
+}
+
+void RecordFile::write(qint64 index, const QByteArray &buffer)
 {
     if (m_access != Access::Write)
         throw ArchiveError(u"opened for reading only: "_s + m_file.fileName());
@@ -93,15 +142,44 @@ void RecordFile::write(int index, const QByteArray &buffer)
     // would leave blank records in between.
     if (buffer.size() != m_recordSize)
         throw ArchiveError(u"wrong record size for "_s + m_file.fileName());
-    if (index > count())
+    if (index < 0 || index > count())
         throw ArchiveError(u"write past the end of "_s + m_file.fileName());
-    seekTo(index);
-    if (m_file.write(buffer.constData(), m_recordSize) != m_recordSize || !m_file.flush())
-        throw ArchiveError(u"cannot write "_s + m_file.fileName());
+    const qint64 offset = index * m_recordSize;
+    const qint64 sizeBefore = m_file.size();
+    // What the write covers now: the record it replaces, or the unfinished tail an append goes over.
+    const QByteArray covered = bytesAt(offset, qMin<qint64>(m_recordSize, sizeBefore - offset));
+
+    const int fd = m_file.handle();
+    qint64 written = 0;
+    int error = writeAt(fd, offset, buffer, written);
+    if (error == 0 && ::fdatasync(fd) != 0)
+        error = errno;
+    // A new file's name is on the disk only once its folder is synced too.
+    if (error == 0 && sizeBefore == 0 && !DiskSync::syncFolder(QFileInfo(m_file.fileName()).absolutePath()))
+        error = EIO;
+    if (error != 0) {
+        undo(offset, covered.left(written), sizeBefore);
+        fail(u"cannot write"_s, error);
+    }
     m_position = index + 1;
 }
 
-int RecordFile::append(const QByteArray &buffer)
+// Gives the file back its old length and the bytes a failed write overwrote.
+void RecordFile::undo(qint64 offset, const QByteArray &overwritten, qint64 sizeBefore)
+{
+    const int fd = m_file.handle();
+    qint64 written = 0;
+    int error = ::ftruncate(fd, off_t(sizeBefore)) == 0 ? 0 : errno;
+    if (error == 0)
+        error = writeAt(fd, offset, overwritten, written);
+    if (error == 0 && ::fdatasync(fd) != 0)
+        error = errno;
+    if (error != 0)
+        qCWarning(lcCore).noquote() << "cannot undo a failed write in" << m_file.fileName() << ":"
+                                    << DiskSync::reason(error);
+}
+
+qint64 RecordFile::append(const QByteArray &buffer)
 {
     // An incomplete tail is not a record: the new one goes over it.
     write(count(), buffer);
@@ -114,5 +192,5 @@ void RecordFile::close()
         return;
     m_file.close();
     if (m_file.error() != QFileDevice::NoError)
-        throw ArchiveError(u"cannot close "_s + m_file.fileName());
+        fail(u"cannot close"_s);
 }

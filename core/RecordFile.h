@@ -25,13 +25,16 @@ public:
     RecordFile &operator=(const RecordFile &) = delete;
 
     int recordSize() const { return m_recordSize; }
-    int count() const;                          // whole records, read from the file's length
-    void read(int index, QByteArray &buffer);   // fills recordSize bytes
+    // Counts, indexes and record numbers are 64-bit: a file size divided by the record size.
+    qint64 count() const;                          // whole records, read from the file's length
+    void read(qint64 index, QByteArray &buffer);   // fills recordSize bytes
     // Writing needs Access::Write: only the exclusive lock keeps two copies off the same index.
-    void write(int index, const QByteArray &buffer); // index <= count(), recordSize bytes
-    int append(const QByteArray &buffer);       // returns the new record number
+    // The record is on the disk (synced) when this returns. A write that fails part-way (a full
+    // disk) is undone first: the file keeps its old length and bytes, no partial record stays.
+    void write(qint64 index, const QByteArray &buffer); // index <= count(), recordSize bytes
+    qint64 append(const QByteArray &buffer);       // returns the new record number
     // Record number after the last read or write: index + 1.
-    int position() const { return m_position; }
+    qint64 position() const { return m_position; }
     void close();
 
     // How long opening waits for another copy of the program to release its lock before failing:
@@ -40,11 +43,16 @@ public:
     static void setLockWait(std::chrono::milliseconds wait);
 
 private:
-    void seekTo(int index);
+    void seekTo(qint64 index);
     void lock(Access access);
+    QByteArray bytesAt(qint64 offset, qint64 length);
+    void undo(qint64 offset, const QByteArray &overwritten, qint64 sizeBefore);
+    // Throws ArchiveError naming the step, the file and the system's reason (errno `error`, or
+    // the file's own error when 0).
+    [[noreturn]] void fail(const QString &step, int error = 0) const;
 
     QFile m_file;
     int m_recordSize;
     Access m_access;
-    int m_position = 0;
+    qint64 m_position = 0;
 };

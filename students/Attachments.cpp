@@ -1,7 +1,11 @@
 #include "students/Attachments.h"
 
+#include "core/DiskSync.h"
 #include "core/ProgramFolder.h"
+#include "core/RecordLayout.h"
 #include "core/Text.h"
+#include "students/Log.h"
+#include "students/StudentRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,12 +38,17 @@ QString pathFor(QStringView storedName)
 
 QString nameOf(const QString &pickedPath)
 {
-    return QFileInfo(pickedPath).fileName();
+    // Passed through a name field of the record and back, so the copy and the record agree.
+    const Field &field = StudentRecord::kLayout.field(QLatin1StringView("File01"));
+    QByteArray stored(field.capacity + 1, '\0');
+    FieldCodec::storeShortText(stored.data(), field.capacity, QFileInfo(pickedPath).fileName());
+    return FieldCodec::loadShortText(stored.constData(), field.capacity);
 }
 
 bool targetExists(const QString &pickedPath)
 {
-    QDir().mkpath(folder());
+    if (!QDir().mkpath(folder()))
+        qCWarning(lcStudents).noquote() << "cannot create the attachments folder" << folder();
     const QString target = pathFor(nameOf(pickedPath));
     return !target.isEmpty() && QFileInfo::exists(target);
 }
@@ -47,19 +56,25 @@ bool targetExists(const QString &pickedPath)
 bool copyReplacing(const QString &pickedPath)
 {
     const QString target = pathFor(nameOf(pickedPath));
-    if (target.isEmpty() || !QDir().mkpath(folder()))
+    const auto failed = [&](const QString &why) {
+        qCWarning(lcStudents).noquote() << "cannot attach" << pickedPath << "as" << target << ":" << why;
         return false;
+    };
+    if (target.isEmpty())
+        return failed(u"no name the record can keep"_s);
+    if (!QDir().mkpath(folder()))
+        return failed(u"cannot create the folder "_s + folder());
     // A file picked from the attachments folder itself is already in place.
     const QFileInfo source(pickedPath);
     if (source.exists() && source.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
         return true;
     QFile in(pickedPath);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
+        return failed(in.errorString());
     // The old file is replaced only once the copy is complete.
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return failed(out.errorString());
     constexpr qint64 kChunk = 1 << 20;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);
@@ -69,10 +84,12 @@ bool copyReplacing(const QString &pickedPath)
             break;
     }
     if (in.error() != QFileDevice::NoError || out.error() != QFileDevice::NoError) {
+        const QString why = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
         out.cancelWriting();
-        return false;
+        out.commit(); // only removes the unfinished copy
+        return failed(why);
     }
-    return out.commit();
+    return DiskSync::commit(out); // logs its own failure
 }
 
 QString overwriteQuestion()

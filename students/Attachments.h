@@ -18,14 +18,17 @@ bool isBareName(QStringView name);
 // name that is empty or not bare; the window then opens nothing.
 QString pathFor(QStringView storedName);
 
-// The name a picked file is stored under: its name without its folder.
+// The name a picked file is stored under, exactly as the record keeps it: its name without its
+// folder, trimmed, with every letter Windows-1252 cannot hold turned into its close equivalent
+// ("Łódź.pdf" becomes "Lódz.pdf") and cut to the record field's 250 characters. The copy in the
+// attachments folder gets this same name, so that "Apri" finds it again from the record.
 QString nameOf(const QString &pickedPath);
 
 // Picking a file, step by step, so the window can ask before replacing:
 //   1. targetExists(picked): creates the folder if missing and tells whether a file of that
 //      name is already there (ask the overwrite question only then; on No, stop);
 //   2. copyReplacing(picked): copies the file in, replacing one of the same name.
-// Failures are silent: both return false and the slot keeps the new name.
+// Failures are silent on screen (logged): both return false and the slot keeps the new name.
 bool targetExists(const QString &pickedPath);
 bool copyReplacing(const QString &pickedPath);
 

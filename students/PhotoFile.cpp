@@ -1,8 +1,11 @@
 #include "students/PhotoFile.h"
 
+#include "core/DiskSync.h"
 #include "core/ProgramFolder.h"
+#include "students/Log.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
 
@@ -12,30 +15,48 @@ namespace PhotoFile {
 
 QString folder() { return ProgramFolder::path() + u"Anagrafica"_s; }
 
-QString path(int recordNumber)
+QString path(qint64 recordNumber)
 {
     return folder() + u"/Scheda_Studente_"_s + QString::number(recordNumber) + u".jpg"_s;
 }
 
-bool write(int recordNumber, const QImage &picture)
+bool write(qint64 recordNumber, const QImage &picture)
 {
-    if (picture.isNull() || !QDir().mkpath(folder()))
-        return false;
-    QSaveFile file(path(recordNumber));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!picture.save(&file, "JPG")) {
-        file.cancelWriting();
+    const QString target = path(recordNumber);
+    if (picture.isNull()) {
+        qCWarning(lcStudents).noquote() << "photo not written to" << target << ": there is no picture";
         return false;
     }
-    return file.commit();
+    if (!QDir().mkpath(folder())) {
+        qCWarning(lcStudents).noquote() << "photo not written: cannot create the folder" << folder();
+        return false;
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcStudents).noquote() << "photo not written to" << target << ":" << file.errorString();
+        return false;
+    }
+    if (!picture.save(&file, "JPG")) {
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString() : u"the JPEG encoder failed"_s;
+        qCWarning(lcStudents).noquote() << "photo not written to" << target << ":" << why;
+        file.cancelWriting();
+        file.commit(); // only removes the unfinished copy
+        return false;
+    }
+    return DiskSync::commit(file); // logs its own failure
 }
 
-QImage read(int recordNumber)
+QImage read(qint64 recordNumber)
 {
-    QDir().mkpath(folder());
-    QImageReader reader(path(recordNumber));
-    return reader.read(); // null on any failure
+    if (!QDir().mkpath(folder()))
+        qCWarning(lcStudents).noquote() << "cannot create the photo folder" << folder();
+    const QString source = path(recordNumber);
+    QImageReader reader(source);
+    const QImage picture = reader.read(); // null on any failure
+    // A trainee without a photo is usual; only a photo that is there and cannot be shown is logged.
+    if (picture.isNull() && QFileInfo::exists(source))
+        qCWarning(lcStudents).noquote() << "photo not read from" << source << ":" << reader.errorString();
+    return picture;
 }
 
 } // namespace PhotoFile

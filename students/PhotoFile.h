@@ -8,15 +8,15 @@
 namespace PhotoFile {
 
 QString folder(); // program folder + "Anagrafica"
-QString path(int recordNumber);
+QString path(qint64 recordNumber);
 
 // Creates the folder (with its parents) and writes the picture as JPEG at the encoder's default
 // quality, replacing the old file only once the new one is complete. False on any failure
 // (including a null picture); the old photo then stays as it was.
-bool write(int recordNumber, const QImage &picture);
+bool write(qint64 recordNumber, const QImage &picture);
 
 // Creates the folder and reads the photo; a null image on any failure (missing file, a file that
 // is not a picture, an unreadable folder).
-QImage read(int recordNumber);
+QImage read(qint64 recordNumber);
 
 } // namespace PhotoFile

@@ -9,19 +9,19 @@ bool isNewRecord(QStringView label)
     return Text::trimmed(label).isEmpty();
 }
 
-std::optional<int> number(QStringView label)
+std::optional<qint64> number(QStringView label)
 {
     const QString digits = Text::trimmed(label);
     if (digits.isEmpty() || !Text::isAllDigits(digits))
         return std::nullopt;
     bool ok = false;
-    const int n = digits.toInt(&ok);
+    const qint64 n = digits.toLongLong(&ok);
     if (!ok)
         return std::nullopt;
     return n;
 }
 
-QString text(int recordNumber)
+QString text(qint64 recordNumber)
 {
     return QString::number(recordNumber);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <QtGlobal>
+
 #include <optional>
 
 // The position label of a workspace or entry panel: the record number of the record on screen,
@@ -12,7 +14,7 @@ namespace PositionLabel {
 bool isNewRecord(QStringView label);
 // The number the label holds; nothing when it holds anything but decimal digits (a damaged
 // label), which every archive action treats as a failed step.
-std::optional<int> number(QStringView label);
-QString text(int recordNumber);
+std::optional<qint64> number(QStringView label);
+QString text(qint64 recordNumber);
 
 } // namespace PositionLabel

@@ -28,7 +28,7 @@ SaveResult saveRecord(const QString &path, const Record &record, QStringView lab
             result.inserted = true;
             result.label = PositionLabel::text(file.append(record.bytes()));
         } else {
-            const std::optional<int> k = PositionLabel::number(label);
+            const std::optional<qint64> k = PositionLabel::number(label);
             // Only a record that exists is updated: writing past the end would leave a gap of
             // empty records behind.
             if (!k || *k < 1 || *k > file.count())

@@ -14,19 +14,19 @@ constexpr int kBlockRecords = 256;
 } // namespace
 
 void scanRecords(const QString &path, const RecordLayout &layout,
-                 const std::function<void(const Record &record, int number)> &visit)
+                 const std::function<void(const Record &record, qint64 number)> &visit)
 {
     const int size = layout.size();
     RecordFile file(path, size, RecordFile::Access::Read);
     Record record(layout);
-    const int count = file.count();
-    int index = 0;
+    const qint64 count = file.count();
+    qint64 index = 0;
     if (count >= kBlockRecords) {
         // The same file seen as records of kBlockRecords records each. The shared lock taken above
         // keeps writers out, so both views see the same length.
         RecordFile blocks(path, size * kBlockRecords, RecordFile::Access::Read);
         QByteArray block;
-        for (const int whole = count / kBlockRecords; index < whole * kBlockRecords;) {
+        for (const qint64 whole = count / kBlockRecords; index < whole * kBlockRecords;) {
             blocks.read(index / kBlockRecords, block);
             for (int i = 0; i < kBlockRecords; ++i, ++index) {
                 std::memcpy(record.bytes().data(), block.constData() + qsizetype(i) * size, size_t(size));
@@ -48,7 +48,7 @@ QList<LineMatch> recordsWithLine(const QString &path, const RecordLayout &layout
 {
     const QString wanted = Text::trimmed(line);
     QList<LineMatch> matches;
-    scanRecords(path, layout, [&](const Record &record, int number) {
+    scanRecords(path, layout, [&](const Record &record, qint64 number) {
         if (Text::trimmed(lineOf(record)) == wanted)
             matches.append({number, record});
     });

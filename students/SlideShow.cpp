@@ -14,7 +14,7 @@ Step tick(QString &positionLabel)
     if (PositionLabel::isNewRecord(positionLabel))
         positionLabel = u"0"_s;
     RecordFile file(StudentRecord::path(), StudentRecord::kSize, RecordFile::Access::Read);
-    const int count = file.count();
+    const qint64 count = file.count();
     Step step;
     if (count == 0) {
         positionLabel.clear();
@@ -22,7 +22,7 @@ Step tick(QString &positionLabel)
         step.kind = Step::Kind::EmptyArchive;
         return step;
     }
-    const std::optional<int> k = PositionLabel::number(positionLabel);
+    const std::optional<qint64> k = PositionLabel::number(positionLabel);
     if (!k)
         throw ArchiveError(u"no record number in the slide show's label"_s);
     if (*k < count) {

@@ -18,7 +18,7 @@ struct Step {
         EmptyArchive, // stop the timer, show StudentArchive::emptyArchiveMessage() in an information box, close
     };
     Kind kind = Kind::KeepPhoto;
-    int recordNumber = 0;
+    qint64 recordNumber = 0;
     QImage photo;
 };
 

@@ -19,9 +19,9 @@ constexpr MandatoryField kMandatory[] = {
     {"Fine", u"Attenzione: per salvare la scheda è necessario indicare la data di fine corso."},
 };
 
-int numberIn(const QString &label)
+qint64 numberIn(const QString &label)
 {
-    const std::optional<int> k = PositionLabel::number(label);
+    const std::optional<qint64> k = PositionLabel::number(label);
     if (!k)
         throw ArchiveError(u"no record number in the position label"_s);
     return *k;
@@ -52,7 +52,7 @@ bool closeIfEmpty(RecordFile &file, Outcome &out)
 }
 
 // Reads the record at `index` onto the screen, closes the file, then loads the photo.
-void show(RecordFile &file, int index, Outcome &out)
+void show(RecordFile &file, qint64 index, Outcome &out)
 {
     Record record(StudentRecord::kLayout);
     file.read(index, record.bytes());
@@ -110,13 +110,13 @@ Outcome next(QStringView label)
     return browse(label, [](RecordFile &file, Outcome &out) {
         if (PositionLabel::isNewRecord(out.label))
             out.label = u"0"_s;
-        const int count = file.count();
+        const qint64 count = file.count();
         if (count == 0) {
             out.label.clear();
             closeIfEmpty(file, out);
             return;
         }
-        const int k = numberIn(out.label);
+        const qint64 k = numberIn(out.label);
         if (k < count)
             show(file, k, out);
         else

@@ -26,7 +26,7 @@
 namespace StudentArchive {
 
 struct ShownRecord {
-    int number = 0;        // also the new text of the position label
+    qint64 number = 0;     // also the new text of the position label
     StudentValues values;  // fields 1-26 into the edits, 27-32 into the attachment labels
     // The record's photo. Absent when a failure came before the photo step: the photo box keeps
     // what it shows. A null image: the photo is missing or unreadable, show the placeholder.

@@ -88,7 +88,7 @@ QStringList matchingLines(const FilterTexts &filters)
 {
     const Matcher matcher(filters);
     QStringList lines;
-    scanRecords(StudentRecord::path(), StudentRecord::kLayout, [&](const Record &record, int) {
+    scanRecords(StudentRecord::path(), StudentRecord::kLayout, [&](const Record &record, qint64) {
         if (matcher.matches(record))
             lines.append(resultLine(record));
     });

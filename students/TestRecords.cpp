@@ -39,7 +39,7 @@ bool isListed(const Record &record)
 
 QString folder() { return ProgramFolder::path() + u"Archivio_Prove"_s; }
 
-QString filePath(int trainee)
+QString filePath(qint64 trainee)
 {
     return folder() + u"/Prove_Studente_"_s + QString::number(trainee) + u".pro"_s;
 }
@@ -49,12 +49,12 @@ QString listLine(const Record &record)
     return kLineFormat.build(record);
 }
 
-TestList open(int trainee)
+TestList open(qint64 trainee)
 {
     TestList list;
     QDir().mkpath(folder());
     try {
-        scanRecords(filePath(trainee), kLayout, [&list](const Record &record, int) {
+        scanRecords(filePath(trainee), kLayout, [&list](const Record &record, qint64) {
             if (isListed(record))
                 list.lines.append(listLine(record));
         });
@@ -64,7 +64,7 @@ TestList open(int trainee)
     return list;
 }
 
-std::optional<FoundTest> findByLine(int trainee, QStringView line)
+std::optional<FoundTest> findByLine(qint64 trainee, QStringView line)
 {
     const QList<LineMatch> matches = recordsWithLine(filePath(trainee), kLayout, line, listLine);
     if (matches.isEmpty())
@@ -72,7 +72,7 @@ std::optional<FoundTest> findByLine(int trainee, QStringView line)
     return FoundTest{matches.last().number, TestValues::loadFrom(matches.last().record)};
 }
 
-SaveResult save(int trainee, QStringView testNumber, const TestValues &values)
+SaveResult save(qint64 trainee, QStringView testNumber, const TestValues &values)
 {
     Record record(kLayout);
     values.storeInto(record);

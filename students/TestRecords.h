@@ -27,7 +27,7 @@ inline constexpr RecordLayout kLayout{kSize, FieldKind::ShortText, kFields};
 static_assert(isPackedShortText(kFields, kSize), "the test record must be packed and end at byte 148");
 
 QString folder(); // program folder + "Archivio_Prove"
-QString filePath(int trainee);
+QString filePath(qint64 trainee);
 
 // The five texts of one test, in table order (the entry panel's edits are "txt" + name).
 using TestValues = FieldTexts<kLayout, kFieldCount>;
@@ -43,19 +43,19 @@ struct TestList {
 
 // Opening the window: creates the folder (with its parents), opens or creates the trainee's test
 // file and lists its tests.
-TestList open(int trainee);
+TestList open(qint64 trainee);
 
 struct FoundTest {
-    int number = 0; // the test number for the entry panel's hidden label
+    qint64 number = 0; // the test number for the entry panel's hidden label
     TestValues values;
 };
 // Modify: the test whose list line equals `line` (both trimmed); when several are equal the last
 // one wins. Nothing when no line matches. Throws ArchiveError: the window then closes silently.
-std::optional<FoundTest> findByLine(int trainee, QStringView line);
+std::optional<FoundTest> findByLine(qint64 trainee, QStringView line);
 
 // Save from the entry panel: an update of test k when `testNumber` holds k, a new test when it is
 // empty. A failure is shown with the archive access message in a warning box.
-SaveResult save(int trainee, QStringView testNumber, const TestValues &values);
+SaveResult save(qint64 trainee, QStringView testNumber, const TestValues &values);
 
 // The first empty edit, in the order Data, Prova, Docente, Aula, Esito, with its warning.
 std::optional<MissingField> missingMandatory(const TestValues &values);

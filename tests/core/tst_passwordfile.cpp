@@ -2,6 +2,7 @@
 #include "core/PasswordFile.h"
 #include "core/Text.h"
 #include "core/ProfileString.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
@@ -51,6 +52,7 @@ private slots:
     void refusesPasswordThatCouldNotBeTypedAgain_data();
     void refusesPasswordThatCouldNotBeTypedAgain();
     void storeInReadOnlyFolderThrowsAndCreatesNothing();
+    void failedChangeIsLoggedWithoutThePassword();
 };
 
 void TestPasswordFile::installedFileHoldsTheFirstAccessPassword()
@@ -176,6 +178,27 @@ void TestPasswordFile::storeInReadOnlyFolderThrowsAndCreatesNothing()
     folder.makeReadOnly();
     QVERIFY_THROWS_EXCEPTION(PasswordFile::Error, PasswordFile::store(u"nuova"_s));
     QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// The log names the file and the reason; neither the new password nor any stored value.
+void TestPasswordFile::failedChangeIsLoggedWithoutThePassword()
+{
+    TempProgramFolder folder;
+    install(folder);
+    const QString stored = ProfileString::read(folder.file(u"unins000.dll"_s), u"Accesso"_s, u"Valore"_s);
+    QVERIFY(!stored.isEmpty());
+    folder.makeReadOnly();
+
+    LogCapture log;
+    QVERIFY_THROWS_EXCEPTION(PasswordFile::Error, PasswordFile::store(u"Segreta9"_s));
+    const QString logged = log.all();
+    const QStringList warnings = log.warnings(u"lievitora.core"_s);
+    QVERIFY2(!warnings.isEmpty() && warnings.last().contains(folder.file(u"unins000.dll"_s))
+                 && warnings.last().contains(u"not writable"_s), // the system's reason
+             qPrintable(logged));
+    for (const QString &secret : {u"Segreta9"_s, u"SEGRETA9"_s, Crypt::EncodePassword(u"SEGRETA9"_s), stored,
+                                  u"pomodorobianco"_s, u"POMODOROBIANCO"_s})
+        QVERIFY2(!logged.contains(secret, Qt::CaseInsensitive), qPrintable(secret));
 }
 
 QTEST_GUILESS_MAIN(TestPasswordFile)

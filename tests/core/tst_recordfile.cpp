@@ -1,5 +1,7 @@
 #include "core/ProgramFolder.h"
 #include "core/RecordFile.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QtTest>
@@ -72,6 +74,9 @@ private slots:
     void refusesWritesOutsideTheFile_data();
     void refusesWritesOutsideTheFile();
     void writingNeedsWriteAccess();
+    void failedWriteLeavesTheFileAsItWas_data();
+    void failedWriteLeavesTheFileAsItWas();
+    void countBeyondTwoBillionRecords();
     void readsRecordAndPosition_data();
     void readsRecordAndPosition();
     void readingPastTheEndFails_data();
@@ -257,6 +262,92 @@ void TestRecordFile::writingNeedsWriteAccess()
     QVERIFY_THROWS_EXCEPTION(ArchiveError, file.append(kNewRecord));
     file.close();
     QCOMPARE(readFile(path), fileBytes(2, 0));
+}
+
+void TestRecordFile::failedWriteLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("tail");
+    QTest::addColumn<int>("index"); // -1: append
+    QTest::addColumn<int>("room");  // bytes the file may hold while the disk is "full"
+
+    QTest::newRow("append, part-way") << 3 << 0 << -1 << 3 * kSize + 50;
+    QTest::newRow("append, not one byte") << 2 << 0 << -1 << 2 * kSize;
+    QTest::newRow("append over a tail, part-way") << 3 << 7 << -1 << 3 * kSize + 60;
+    QTest::newRow("append over a tail, within the tail") << 3 << 40 << -1 << 3 * kSize + 20;
+    QTest::newRow("first record of a new file") << 0 << 0 << -1 << 10;
+    QTest::newRow("update in the middle, part-way") << 5 << 0 << 2 << 2 * kSize + 40;
+    QTest::newRow("update of the last record before a tail") << 4 << 9 << 3 << 3 * kSize + 100;
+}
+
+// A disk that fills up during a write: the write fails, the file is as it was byte for byte (no
+// partial record, no neighbour changed), the reason is logged, and once there is room again the
+// next append gets the right record number.
+void TestRecordFile::failedWriteLeavesTheFileAsItWas()
+{
+    QFETCH(int, records);
+    QFETCH(int, tail);
+    QFETCH(int, index);
+    QFETCH(int, room);
+    TempProgramFolder folder;
+    const QString path = folder.file(u"Archivio_Studenti.pro"_s);
+    const QByteArray before = fileBytes(records, tail);
+    writeFile(path, before);
+
+    {
+        LogCapture log;
+        RecordFile file(path, kSize, RecordFile::Access::Write);
+        {
+            FileSizeLimit full(room);
+            QVERIFY(full.isSet());
+            if (index < 0)
+                QVERIFY_THROWS_EXCEPTION(ArchiveError, file.append(kNewRecord));
+            else
+                QVERIFY_THROWS_EXCEPTION(ArchiveError, file.write(index, kNewRecord));
+        }
+        QCOMPARE(file.count(), records);
+        file.close();
+        const QStringList warnings = log.warnings(u"lievitora.core"_s);
+        QVERIFY2(!warnings.isEmpty() && warnings.last().contains(path) && warnings.last().contains(u"File too large"_s),
+                 qPrintable(log.all()));
+    }
+    QCOMPARE(readFile(path), before);
+
+    RecordFile again(path, kSize, RecordFile::Access::Write);
+    QByteArray expected = before;
+    if (index < 0) {
+        QCOMPARE(again.append(kNewRecord), records + 1);
+        expected = fileBytes(records, 0) + kNewRecord;
+    } else {
+        again.write(index, kNewRecord);
+        expected.replace(index * kSize, kSize, kNewRecord);
+    }
+    again.close();
+    QCOMPARE(readFile(path), expected);
+}
+
+// A count is a file length divided by the record size: past 2^31 records it must not wrap.
+void TestRecordFile::countBeyondTwoBillionRecords()
+{
+    TempProgramFolder folder;
+    const QString path = folder.file(u"Prove.pro"_s);
+    constexpr qint64 kRecords = (qint64(1) << 31) + 3;
+    {
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        if (!sparse.resize(kRecords * 2)) // sparse: no disk space is used
+            QSKIP("this file system cannot hold a file of 4 GiB");
+    }
+    RecordFile file(path, 2, RecordFile::Access::Write);
+    QCOMPARE(file.count(), kRecords);
+    QByteArray buffer;
+    file.read(kRecords - 1, buffer);
+    QCOMPARE(file.position(), kRecords);
+    QCOMPARE(file.append("zz"), kRecords + 1);
+    file.read(kRecords, buffer);
+    QCOMPARE(buffer, "zz"_ba);
+    file.close();
+    QCOMPARE(QFileInfo(path).size(), (kRecords + 1) * 2);
 }
 
 void TestRecordFile::readsRecordAndPosition_data()

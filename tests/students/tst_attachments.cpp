@@ -1,6 +1,8 @@
 // Attached files: copied into "Documenti_Allegati" under their own names, and only bare names
 // ever opened.
 #include "students/Attachments.h"
+#include "students/StudentRecord.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
@@ -99,8 +101,48 @@ private slots:
         QTemporaryDir elsewhere;
         const QString picked = writeFile(elsewhere.filePath(u"b.txt"_s), "b");
         folder.makeReadOnly();
+        LogCapture log;
         QVERIFY(!Attachments::targetExists(picked));
         QVERIFY(!Attachments::copyReplacing(picked));
+        // Silent on screen, but the log says what failed and where.
+        const QStringList warnings = log.warnings(u"lievitora.students"_s);
+        QVERIFY2(!warnings.isEmpty() && warnings.last().contains(picked)
+                     && warnings.last().contains(Attachments::folder()),
+                 qPrintable(log.all()));
+    }
+
+    // The copy is made under the name the record keeps, so the stored name opens that same file.
+    void pickedNameRoundTripsThroughTheRecord_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("letters Windows-1252 lacks") << u"Łódź.pdf"_s << u"Lódz.pdf"_s;
+        QTest::newRow("accented letters it has") << u"Carta identità.pdf"_s << u"Carta identità.pdf"_s;
+        QTest::newRow("euro sign") << u"€ ricevuta.txt"_s << u"€ ricevuta.txt"_s;
+        QTest::newRow("no close letter") << u"日本.txt"_s << u"??.txt"_s;
+        QTest::newRow("blanks around") << u"  modulo.pdf "_s << u"modulo.pdf"_s;
+        QTest::newRow("longer than the field") << QString(248, u'n') + u".pdf"_s << QString(248, u'n') + u".p"_s;
+    }
+
+    void pickedNameRoundTripsThroughTheRecord()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, stored);
+        TempProgramFolder folder;
+        QTemporaryDir elsewhere;
+        const QString source = writeFile(elsewhere.filePath(picked), "content");
+        QVERIFY(!source.isEmpty());
+
+        QCOMPARE(Attachments::nameOf(source), stored);
+        QVERIFY(!Attachments::targetExists(source));
+        QVERIFY(Attachments::copyReplacing(source));
+
+        // Through the record and back, as a save and a later show do.
+        Record record(StudentRecord::kLayout);
+        record.set(QLatin1StringView("File01"), Attachments::nameOf(source));
+        QCOMPARE(readFile(Attachments::pathFor(record.get(QLatin1StringView("File01")))), "content"_ba);
+        QCOMPARE(QDir(Attachments::folder()).entryList(QDir::Files), QStringList{stored});
+        QVERIFY(Attachments::targetExists(source)); // the same name asks before replacing
     }
 
     // Only a bare name is opened: a stored name with any folder part never leads out of the folder.

@@ -1,5 +1,6 @@
 // The trainee photo files in "Anagrafica": written as JPEG, read back, and every failure silent.
 #include "students/PhotoFile.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/StudentFixtures.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -86,6 +87,47 @@ private slots:
         folder.makeReadOnly();
         QVERIFY(!PhotoFile::write(1, StudentFixtures::picture()));
         QVERIFY(PhotoFile::read(1).isNull());
+    }
+
+    void silentFailuresAreLogged_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("reason"); // part of the logged text besides the file
+        QTest::newRow("write into a read-only folder") << u"write"_s << u"Permission denied"_s;
+        QTest::newRow("read of a file that is not a picture") << u"read"_s << QString();
+        QTest::newRow("no picture to write") << u"null"_s << u"no picture"_s;
+    }
+
+    // Nothing on screen, but the log (lievitora.students) names the file and the reason.
+    void silentFailuresAreLogged()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, reason);
+        TempProgramFolder folder;
+        QVERIFY(QDir().mkpath(PhotoFile::folder()));
+        LogCapture log;
+        if (failure == u"write"_s) {
+            folder.makeReadOnly();
+            QVERIFY(!PhotoFile::write(6, StudentFixtures::picture()));
+        } else if (failure == u"read"_s) {
+            QVERIFY(QFile::copy(testDataPath(u"students_not_a_picture.jpg"_s), PhotoFile::path(6)));
+            QVERIFY(PhotoFile::read(6).isNull());
+        } else {
+            QVERIFY(!PhotoFile::write(6, QImage()));
+        }
+        const QStringList warnings = log.warnings(u"lievitora.students"_s);
+        QVERIFY2(warnings.size() == 1 && warnings.first().contains(PhotoFile::path(6))
+                     && warnings.first().contains(reason),
+                 qPrintable(log.all()));
+    }
+
+    // A missing photo is the usual case of a trainee without one: nothing to log.
+    void missingPhotoIsNotLogged()
+    {
+        TempProgramFolder folder;
+        LogCapture log;
+        QVERIFY(PhotoFile::read(9).isNull());
+        QVERIFY2(log.all().isEmpty(), qPrintable(log.all()));
     }
 
     void anagraficaIsAFile()

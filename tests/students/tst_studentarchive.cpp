@@ -1,5 +1,6 @@
 // Save, first, previous, next and last of the trainee workspace on "Archivio_Studenti.pro".
 #include "students/PhotoFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/StudentFixtures.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -102,6 +103,47 @@ private slots:
         const Outcome shown = StudentArchive::next(u"1"_s);
         QCOMPARE(shown.shown->values, changed);
         QCOMPARE(shown.shown->photo->pixelColor(5, 5).green() > 200, true);
+    }
+
+    void saveOnFullDisk_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("room"); // bytes the archive may hold while the disk is "full"
+        QTest::newRow("insertion, part of a record fits") << u""_s << 3 * 3389 + 1200;
+        QTest::newRow("insertion, not one byte fits") << u""_s << 3 * 3389;
+        QTest::newRow("update of record 2, part of it fits") << u"2"_s << 3389 + 700;
+    }
+
+    // The disk fills up during the save: the archive access failure, the archive as it was, no
+    // photo written, the label as it was; the next save once there is room goes where it should.
+    void saveOnFullDisk()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, room);
+        TempProgramFolder folder;
+        StudentFixtures::fillArchive(3);
+        const QByteArray before = StudentFixtures::archiveBytes();
+        QVERIFY(QFile::remove(PhotoFile::path(2)));
+        const QImage photo = StudentFixtures::picture(Qt::green);
+
+        Outcome out;
+        {
+            FileSizeLimit full(room);
+            QVERIFY(full.isSet());
+            out = StudentArchive::save(label, StudentFixtures::trainee(u"Nuovo"_s), photo);
+        }
+        QVERIFY(out.failed);
+        QCOMPARE(out.label, label);
+        QCOMPARE(out.message, Message::None);
+        QCOMPARE(StudentFixtures::archiveBytes(), before);
+        QVERIFY(!QFile::exists(PhotoFile::path(label.isEmpty() ? 4 : 2)));
+
+        const Outcome again = StudentArchive::save(label, StudentFixtures::trainee(u"Nuovo"_s), photo);
+        QVERIFY(!again.failed);
+        QCOMPARE(again.label, label.isEmpty() ? u"4"_s : label);
+        const QByteArray after = StudentFixtures::archiveBytes();
+        QCOMPARE(after.size(), label.isEmpty() ? 4 * 3389 : 3 * 3389);
+        QCOMPARE(nameOf(StudentArchive::next(label.isEmpty() ? u"3"_s : u"1"_s)), u"Nuovo"_s);
     }
 
     void moves_data()

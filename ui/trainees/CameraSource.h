@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMutex>
 #include <QObject>
 
 #include <memory>
@@ -10,10 +11,12 @@ class QMediaCaptureSession;
 class QVideoFrame;
 class QVideoSink;
 
-// The camera as the capture window sees it: switch on, switch off, and one picture per frame.
-// frameReady may be emitted from any thread (the real camera delivers on its own); receivers
-// connect with Qt::QueuedConnection so a frame reaches the user-interface thread before it touches
-// a picture.
+// The camera as the capture window sees it: switch on, switch off, and the newest frame.
+//
+// A camera delivers frames on its own thread, often faster than a busy user-interface thread takes
+// them. Only the newest frame is kept: a new one replaces a frame not yet taken, and frameReady
+// is emitted once until takeFrame() is called, so a receiver connected with Qt::QueuedConnection
+// never has more than one notification and one picture waiting, however long it is busy.
 class CameraSource : public QObject
 {
     Q_OBJECT
@@ -22,13 +25,33 @@ public:
 
     virtual bool isAvailable() const = 0;
     // False when there is no camera or it refused to start; no frames follow then.
-    virtual bool start() = 0;
-    virtual void stop() = 0;
+    bool start();
+    // No frame offered from now on is kept, and a frame waiting is dropped.
+    void stop();
+
+    // The newest frame and the end of its notification; null when none is waiting. Any thread.
+    QImage takeFrame();
+
+    // What the camera calls, on any thread, for each frame it delivers. Ignored while off.
+    void offer(const QImage &frame);
 
 signals:
-    void frameReady(const QImage &frame);
+    // A frame is waiting (emitted on the camera's thread). Take it with takeFrame().
+    void frameReady();
     // The camera stopped on its own after a successful start (unplugged, taken by another program).
     void failed();
+
+protected:
+    virtual bool startCamera() = 0;
+    virtual void stopCamera() = 0;
+
+private:
+    void resetFrames(bool accepting);
+
+    QMutex m_mutex; // guards the three below
+    QImage m_latest;
+    bool m_notified = false;
+    bool m_accepting = false;
 };
 
 // The system's default video input through Qt Multimedia. The device is looked up at every start,
@@ -41,12 +64,15 @@ public:
     ~SystemCameraSource() override;
 
     bool isAvailable() const override;
-    bool start() override;
-    void stop() override;
+
+protected:
+    bool startCamera() override;
+    void stopCamera() override;
 
 private:
     void deliver(const QVideoFrame &frame);
 
+    QMutex m_delivering; // held while a frame is converted on the camera's thread
     std::unique_ptr<QVideoSink> m_sink; // outlives the session that feeds it
     std::unique_ptr<QMediaCaptureSession> m_session;
     QCamera *m_camera = nullptr; // a child of this source, released with deleteLater

@@ -81,11 +81,8 @@ WebCam::WebCam(Context &context, QWidget *parent) : QDialog(parent), m_context(c
         this->*row.button = button;
     }
 
-    if (CameraSource *camera = m_context.camera) {
-        // Frames come from the camera's thread; the queue hands them to this window's thread.
-        connect(camera, &CameraSource::frameReady, this, &WebCam::cameraFrame, Qt::QueuedConnection);
+    if (CameraSource *camera = m_context.camera)
         connect(camera, &CameraSource::failed, this, &WebCam::cameraFailed);
-    }
 }
 
 WebCam::~WebCam()
@@ -103,7 +100,15 @@ void WebCam::btnAccendiClick()
     if (m_cameraOn)
         return;
     CameraSource *camera = m_context.camera;
-    if (!camera || !camera->isAvailable() || !camera->start()) {
+    if (!camera || !camera->isAvailable()) {
+        warnNoCamera();
+        return;
+    }
+    // The camera's thread says a frame is waiting; the queue hands that word to this window's
+    // thread, which takes the newest frame there. The camera keeps at most one word waiting.
+    m_frames = connect(camera, &CameraSource::frameReady, this, &WebCam::cameraFrame, Qt::QueuedConnection);
+    if (!camera->start()) {
+        disconnect(m_frames);
         warnNoCamera();
         return;
     }
@@ -142,10 +147,13 @@ void WebCam::reject()
     QDialog::reject();
 }
 
-void WebCam::cameraFrame(const QImage &frame)
+void WebCam::cameraFrame()
 {
-    // A frame queued just before the camera went off is dropped: the last one shown stays.
-    if (m_cameraOn && !frame.isNull())
+    // A word queued just before the camera went off finds no frame: the last one shown stays.
+    if (!m_cameraOn || !m_context.camera)
+        return;
+    const QImage frame = m_context.camera->takeFrame();
+    if (!frame.isNull())
         imgWebcam->setImage(frame);
 }
 
@@ -154,6 +162,7 @@ void WebCam::cameraFailed()
     if (!m_cameraOn)
         return;
     m_cameraOn = false;
+    disconnect(m_frames);
     warnNoCamera();
 }
 
@@ -162,6 +171,7 @@ void WebCam::switchOff()
     if (!m_cameraOn)
         return;
     m_cameraOn = false;
+    disconnect(m_frames);
     if (m_context.camera)
         m_context.camera->stop();
 }

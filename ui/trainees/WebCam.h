@@ -40,7 +40,7 @@ public:
     void reject() override;
 
 private:
-    void cameraFrame(const QImage &frame);
+    void cameraFrame();
     void cameraFailed();
     void switchOff();
     void warnNoCamera();
@@ -48,4 +48,5 @@ private:
     Context &m_context;
     QPointer<PhotoBox> m_importTarget;
     bool m_cameraOn = false;
+    QMetaObject::Connection m_frames; // the camera's frames, connected only while it is on
 };

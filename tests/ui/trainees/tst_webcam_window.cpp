@@ -8,6 +8,7 @@
 #include <QCameraDevice>
 #include <QMediaDevices>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QThread>
 
 using namespace Qt::StringLiterals;
@@ -24,20 +25,30 @@ public:
     bool running = false;
 
     bool isAvailable() const override { return available; }
-    bool start() override
+
+    // Returns once the frame is offered; the window sees it only through its event queue.
+    void deliverFromThread(const QImage &frame)
+    {
+        deliverFromThread(QList<QImage>{frame});
+    }
+    // Offers the frames one after the other from one thread, faster than any window takes them.
+    void deliverFromThread(const QList<QImage> &frames)
+    {
+        std::unique_ptr<QThread> thread(QThread::create([this, frames] {
+            for (const QImage &frame : frames)
+                offer(frame);
+        }));
+        thread->start();
+        thread->wait();
+    }
+
+protected:
+    bool startCamera() override
     {
         running = startSucceeds;
         return startSucceeds;
     }
-    void stop() override { running = false; }
-
-    // Returns once the frame is emitted; the window sees it only through its event queue.
-    void deliverFromThread(const QImage &frame)
-    {
-        std::unique_ptr<QThread> thread(QThread::create([this, frame] { emit frameReady(frame); }));
-        thread->start();
-        thread->wait();
-    }
+    void stopCamera() override { running = false; }
 };
 
 QImage frame(QSize size, Qt::GlobalColor colour)
@@ -49,6 +60,29 @@ QImage frame(QSize size, Qt::GlobalColor colour)
 
 QImage webcamDrawing() { return svgImage(u":/assets/webcam/webcam.svg"_s, {366, 274}); }
 QImage cameraDrawing() { return svgImage(u":/assets/webcam/fotocamera.svg"_s, {366, 274}); }
+
+// Offers frames from a thread of its own, one after the other, until it is stopped.
+class FrameStream
+{
+public:
+    explicit FrameStream(CameraSource &camera)
+        : m_thread(QThread::create([this, &camera] {
+              for (int i = 0; !m_stop.loadAcquire(); ++i)
+                  camera.offer(frame({64, 48}, i % 2 ? Qt::yellow : Qt::darkGreen));
+          }))
+    {
+        m_thread->start();
+    }
+    ~FrameStream()
+    {
+        m_stop.storeRelease(1);
+        m_thread->wait();
+    }
+
+private:
+    QAtomicInt m_stop;
+    std::unique_ptr<QThread> m_thread;
+};
 
 } // namespace
 
@@ -234,6 +268,70 @@ private slots:
             window->btnClose->click();
         QVERIFY(!window->isVisible());
         QVERIFY(!camera.running);
+    }
+
+    // The window is busy (this thread does not return to its event loop) while the camera sends a
+    // hundred frames: one notification waits, and the window then shows only the newest frame.
+    void busyWindowGetsOnlyTheNewestFrame()
+    {
+        showLive(frame({640, 480}, Qt::red));
+        QSignalSpy notified(&camera, &CameraSource::frameReady);
+        QList<QImage> frames;
+        for (int i = 0; i < 100; ++i)
+            frames.append(frame({320 + i, 240}, i % 2 ? Qt::blue : Qt::green));
+
+        camera.deliverFromThread(frames);
+        QCOMPARE(notified.size(), 1); // no queue of pictures behind it
+
+        QCoreApplication::processEvents();
+        QCOMPARE(window->imgWebcam->image(), frames.last());
+        QVERIFY(camera.takeFrame().isNull()); // nothing else held back
+
+        // Taken: the next frame is announced again.
+        const QImage next = frame({200, 100}, Qt::cyan);
+        camera.deliverFromThread(next);
+        QCOMPARE(notified.size(), 2);
+        QTRY_COMPARE(window->imgWebcam->image(), next);
+    }
+
+    // Switching off while frames keep coming: none reaches the live picture afterwards.
+    void switchingOffWhileFramesFlow()
+    {
+        const QImage last = frame({640, 480}, Qt::red);
+        showLive(last);
+        {
+            FrameStream stream(camera);
+            QTest::qWait(20);
+            window->btnSpegni->click();
+            const QImage shown = window->imgWebcam->image();
+            QTest::qWait(20);
+            QCOMPARE(window->imgWebcam->image(), shown);
+        }
+        QVERIFY(!camera.running);
+        QVERIFY(camera.takeFrame().isNull());
+    }
+
+    // Closing, or destroying, the window while frames keep coming: the frames find nobody.
+    void closingWhileFramesFlow_data()
+    {
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("Annulla") << false;
+        QTest::newRow("window destroyed") << true;
+    }
+
+    void closingWhileFramesFlow()
+    {
+        QFETCH(bool, destroy);
+        showLive(frame({640, 480}, Qt::red));
+        FrameStream stream(camera);
+        QTest::qWait(20);
+        if (destroy)
+            window.reset();
+        else
+            window->btnClose->click();
+        QVERIFY(!camera.running);
+        QTest::qWait(20); // anything queued before the window went is delivered, or dropped, now
+        QVERIFY(camera.takeFrame().isNull());
     }
 
     void destroyingTheWindowSwitchesTheCameraOff()

@@ -1,0 +1,3 @@
+#include "students/Log.h"
+
+Q_LOGGING_CATEGORY(lcStudents, "lievitora.students")
