@@ -23,7 +23,7 @@ public:
 
     // The trainee on screen in the workspace: its record number names the test file. A number
     // below 1 (a damaged position label) names none: nothing is listed and a save fails.
-    void setRecordNumber(int number) { m_trainee = number; }
+    void setRecordNumber(qint64 number) { m_trainee = number; }
     void setTraineeName(const QString &name) { m_name = name; }
 
     QLineEdit *edit(QLatin1StringView field) const;
@@ -62,6 +62,6 @@ private:
 
     Context &m_context;
     DataEntryForm *m_form = nullptr;
-    int m_trainee = 0;
+    qint64 m_trainee = 0;
     QString m_name;
 };

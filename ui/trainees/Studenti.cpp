@@ -245,7 +245,7 @@ void Studenti::setValues(const StudentValues &values)
         m_attachmentLabels[i - StudentRecord::kEditCount]->setText(values.texts[size_t(i)]);
 }
 
-void Studenti::showRecord(int number, const StudentValues &values, const QImage &photo)
+void Studenti::showRecord(qint64 number, const StudentValues &values, const QImage &photo)
 {
     setValues(values);
     lblPosizione->setText(QString::number(number));
@@ -254,7 +254,7 @@ void Studenti::showRecord(int number, const StudentValues &values, const QImage 
 
 void Studenti::showTrainee(qint64 number, const StudentValues &values)
 {
-    showRecord(int(number), values, PhotoFile::read(int(number)));
+    showRecord(number, values, PhotoFile::read(number));
 }
 
 void Studenti::setAttachments(const StudentValues &attachments)
@@ -359,7 +359,7 @@ void Studenti::btnWebcamClick()
 {
     WebCam window(m_context, this);
     window.lblMemory->setText(callerTagText(CallerTag::Euro01));
-    window.setImportTarget(imgFoto);
+    connect(&window, &WebCam::photoImported, imgFoto, &PhotoBox::setImage);
     m_context.prompter.runModal(window);
 }
 

@@ -31,7 +31,7 @@ public:
     // The 32 texts on screen, trimmed, in record order.
     StudentValues values() const;
     // Puts a stored record on screen: the texts, the number and the photo (placeholder when null).
-    void showRecord(int number, const StudentValues &values, const QImage &photo);
+    void showRecord(qint64 number, const StudentValues &values, const QImage &photo);
     // A trainee picked in the search: the record with its stored photo.
     void showTrainee(qint64 number, const StudentValues &values);
     // The six attachment labels from the attachment fields of `attachments`.

@@ -1,5 +1,7 @@
 #include "ui/trainees/WebCam.h"
 
+#include "ui/CallerTag.h"
+
 #include "ui/trainees/CameraSource.h"
 #include "ui/Context.h"
 #include "ui/widgets/Look.h"
@@ -20,7 +22,6 @@ namespace {
 constexpr QSize kDrawingSize(366, 274);
 const QRect kPictureInPanel(QPoint(8, 8), kDrawingSize);
 
-const QString kCallerWorkspace = u"euro_01"_s;
 
 QImage webcamDrawing() { return svgImage(u":/assets/webcam/webcam.svg"_s, kDrawingSize); }
 QImage cameraDrawing() { return svgImage(u":/assets/webcam/fotocamera.svg"_s, kDrawingSize); }
@@ -90,11 +91,6 @@ WebCam::~WebCam()
     switchOff();
 }
 
-void WebCam::setImportTarget(PhotoBox *box)
-{
-    m_importTarget = box;
-}
-
 void WebCam::btnAccendiClick()
 {
     if (m_cameraOn)
@@ -134,10 +130,9 @@ void WebCam::btnSalvaFotogrammaClick()
 void WebCam::btnImportaFotoClick()
 {
     switchOff();
-    if (lblMemory->text() != kCallerWorkspace)
+    if (callerTagFromText(lblMemory->text()) != CallerTag::Euro01)
         return;
-    if (m_importTarget)
-        m_importTarget->setImage(imgCattura->image());
+    emit photoImported(imgCattura->image());
     accept();
 }
 

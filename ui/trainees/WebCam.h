@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
+#include <QImage>
 
 class PhotoBox;
 class QLabel;
@@ -27,8 +27,6 @@ public:
     QPushButton *btnImportaFoto;
     QPushButton *btnClose;
 
-    // The photo box that "Importa foto in scheda" fills when the caller tag is "euro_01".
-    void setImportTarget(PhotoBox *box);
 
     void btnAccendiClick();
     void btnSpegniClick();
@@ -39,6 +37,10 @@ public:
     // "Annulla", and Esc: the camera goes off with the window.
     void reject() override;
 
+signals:
+    // "Importa foto in scheda" under the caller tag "euro_01": the picture for the caller's photo box.
+    void photoImported(const QImage &picture);
+
 private:
     void cameraFrame();
     void cameraFailed();
@@ -46,7 +48,6 @@ private:
     void warnNoCamera();
 
     Context &m_context;
-    QPointer<PhotoBox> m_importTarget;
     bool m_cameraOn = false;
     QMetaObject::Connection m_frames; // the camera's frames, connected only while it is on
 };

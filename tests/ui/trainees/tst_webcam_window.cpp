@@ -235,7 +235,7 @@ private slots:
         PhotoBox target(u"imgFoto"_s, {0, 0, 307, 394}, nullptr);
         const QImage before = frame({307, 394}, Qt::white);
         target.setImage(before);
-        window->setImportTarget(&target);
+        QObject::connect(window.get(), &WebCam::photoImported, &target, &PhotoBox::setImage);
         window->lblMemory->setText(tag);
 
         const QImage shot = frame({640, 480}, Qt::cyan);
