@@ -112,6 +112,29 @@ QList<File> list(const QString &programFolder)
     return files;
 }
 
+Overview overview(const QList<BackupManifest::Entry> &files)
+{
+    Overview counted;
+    for (const BackupManifest::Entry &file : files) {
+        const QString folder = file.path.section(u'/', 0, 0);
+        if (file.path == kTopArchives[0].name)
+            counted.trainees = int(file.size / kTopArchives[0].recordSize);
+        else if (file.path == kTopArchives[1].name)
+            counted.certificates = int(file.size / kTopArchives[1].recordSize);
+        else if (isCourseFile(file.path))
+            ++counted.courses;
+        else if (folder == kFolders[0])
+            ++counted.photos;
+        else if (folder == kFolders[1])
+            ++counted.testFiles;
+        else if (folder == kFolders[2])
+            ++counted.attachments;
+        else if (folder == kFolders[3])
+            ++counted.logos;
+    }
+    return counted;
+}
+
 QString passwordFile()
 {
     return PasswordFile::fileName();

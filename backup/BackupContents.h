@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backup/BackupManifest.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,6 +26,18 @@ int recordSizeOf(const QString &path);
 // True for a path a backup may hold: relative, made of plain names (no "..", ".", empty name,
 // backslash or drive letter), and one of the files list() would give.
 bool isBackedUpPath(const QString &path);
+
+// What a backup holds, counted for the question asked before a restore.
+struct Overview {
+    int trainees = 0;     // records of the trainee archive
+    int certificates = 0; // records of the certificate archive
+    int courses = 0;
+    int photos = 0;
+    int testFiles = 0;
+    int attachments = 0;
+    int logos = 0;
+};
+Overview overview(const QList<BackupManifest::Entry> &files);
 
 // The password file: backed up, but never restored over the current one.
 QString passwordFile();
