@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 static void initAssets()
 {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(backup);
 }
 
 namespace {
@@ -145,7 +146,7 @@ private slots:
             QSKIP("the source folder of the artwork is not reachable");
         const QStringList compiled = svgFilesUnder(resourceRoot);
         for (const QString &file : svgFilesUnder(source))
-            QVERIFY2(compiled.contains(file), qPrintable(file + u" is not in assets.qrc"_s));
+            QVERIFY2(compiled.contains(file), qPrintable(file + u" is not in a .qrc file"_s));
         QCOMPARE(compiled, svgFilesUnder(source));
     }
 
