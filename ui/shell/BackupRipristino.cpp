@@ -74,7 +74,7 @@ BackupRipristino::BackupRipristino(Context &context, QWidget *parent) : QDialog(
 {
     initBackupArtwork();
     setObjectName(u"frmBackupRipristino"_s);
-    WindowSetup::fixedDialog(*this, kCaption, {560, 436});
+    WindowSetup::fixedDialog(*this, kCaption, {560, 384});
     setStyleSheet(u"#frmBackupRipristino { background: white; }"_s);
 
     ListWindow::picture(this, "imgLogo", {16, 14, 64, 64}, u":/assets/backupripristino/logo.svg"_s);
@@ -85,19 +85,19 @@ BackupRipristino::BackupRipristino(Context &context, QWidget *parent) : QDialog(
                           u"Il backup salva in un solo file tutti gli archivi di Lievitora: iscritti con foto, prove "
                           u"e allegati, corsi, attestati e loghi. Conservarlo su una chiavetta USB o su un disco esterno."_s);
 
-    whiteBox(this, {16, 116, 528, 118}, Look::kBoxOutline);
-    btnCreaBackup = button(this, "btnCreaBackup", {32, 132, 180, 40}, u"Crea backup"_s);
-    text(this, "lblCreaBackup", {228, 128, 304, 100},
+    whiteBox(this, {16, 116, 528, 100}, Look::kBoxOutline);
+    btnCreaBackup = button(this, "btnCreaBackup", {32, 146, 180, 40}, u"Crea backup"_s);
+    text(this, "lblCreaBackup", {228, 128, 304, 80},
          u"Crea un file ZIP con la data e l'ora nel nome. Si può fare anche mentre Lievitora è aperto su altri "
          u"computer della rete: ogni scheda viene salvata intera."_s);
 
-    whiteBox(this, {16, 244, 528, 136}, Look::kBoxOutline);
-    btnRipristinaBackup = button(this, "btnRipristinaBackup", {32, 260, 180, 40}, u"Ripristina backup"_s);
-    text(this, "lblRipristinaBackup", {228, 256, 304, 120},
+    whiteBox(this, {16, 226, 528, 100}, Look::kBoxOutline);
+    btnRipristinaBackup = button(this, "btnRipristinaBackup", {32, 256, 180, 40}, u"Ripristina backup"_s);
+    text(this, "lblRipristinaBackup", {228, 238, 304, 80},
          u"Riporta gli archivi allo stato di un backup, dopo averne controllato l'integrità. La password attuale "
          u"non cambia e i file che il backup non contiene restano al loro posto."_s);
 
-    btnChiudi = button(this, "btnChiudi", {428, 392, 116, 32}, u"Chiudi"_s);
+    btnChiudi = button(this, "btnChiudi", {428, 338, 116, 32}, u"Chiudi"_s);
     btnChiudi->setFont(QFont());
 
     connect(btnCreaBackup, &QPushButton::clicked, this, &BackupRipristino::btnCreaBackupClick);
@@ -118,8 +118,10 @@ void BackupRipristino::btnCreaBackupClick()
         return;
 
     try {
-        ProgressShown progress(this, u"Creazione del backup in corso..."_s);
-        const Backup::Summary summary = Backup::create(ProgramFolder::path(), zipPath, now, progress.callback());
+        const Backup::Summary summary = [&] {
+            ProgressShown progress(this, u"Creazione del backup in corso..."_s);
+            return Backup::create(ProgramFolder::path(), zipPath, now, progress.callback());
+        }(); // the progress bar is gone before the message shows
         m_context.prompter.message(this, MessageKind::Information, BackupMessages::created(summary, zipPath));
     } catch (const BackupError &error) {
         const bool cancelled = error.reason() == BackupError::Reason::Cancelled;
@@ -142,9 +144,10 @@ void BackupRipristino::btnRipristinaBackupClick()
         const BackupManifest manifest = Backup::readManifest(zipPath);
         if (!m_context.prompter.confirm(this, BackupMessages::confirmRestore(manifest)))
             return;
-        ProgressShown progress(this, u"Ripristino del backup in corso..."_s);
-        const Backup::Restored restored =
-            Backup::restore(ProgramFolder::path(), zipPath, m_context.clock.now(), progress.callback());
+        const Backup::Restored restored = [&] {
+            ProgressShown progress(this, u"Ripristino del backup in corso..."_s);
+            return Backup::restore(ProgramFolder::path(), zipPath, m_context.clock.now(), progress.callback());
+        }();
         m_context.prompter.message(this, MessageKind::Information, BackupMessages::restored(restored));
     } catch (const BackupError &error) {
         const Reason reason = error.reason();
