@@ -13,6 +13,9 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -104,6 +107,20 @@ void stage(ZipReader &zip, const BackupManifest &manifest, const QString &stagin
     }
 }
 
+// Each held lock keeps a file open, and a school with thousands of trainees has thousands of test
+// files: more than the usual soft limit of 1024 open files, which the process may raise itself.
+void allowOpenFiles(qsizetype locks)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    const rlim_t wanted = rlim_t(locks) + 256; // what Qt and the ZIP library keep open besides
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted) {
+        limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 // The exclusive locks of the record files a restore replaces, held until it ends.
 class Locks
 {
@@ -111,6 +128,7 @@ public:
     // Locks the record files of the backup that exist now; Busy when another copy holds one.
     Locks(const QDir &root, const BackupManifest &manifest)
     {
+        allowOpenFiles(manifest.files.size());
         for (const BackupManifest::Entry &entry : manifest.files)
             if (const int size = BackupContents::recordSizeOf(entry.path); size > 0)
                 if (const QString path = root.filePath(entry.path); QFileInfo::exists(path))
@@ -125,7 +143,9 @@ public:
         try {
             m_files.push_back(std::make_unique<RecordFile>(path, recordSize, RecordFile::Access::Write));
         } catch (const ArchiveError &) {
-            throw BackupError(Reason::Busy, name);
+            // A file the user may not write is not a file another copy is using.
+            const QFileInfo info(path);
+            throw BackupError(info.exists() && !info.isWritable() ? Reason::CannotWrite : Reason::Busy, name);
         }
         m_paths.insert(path);
     }

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <future>
 #include <thread>
 
@@ -55,7 +57,10 @@ private slots:
     void craftedArchiveIsRefusedWithNothingChanged();
     void archiveHeldByAnotherCopyStopsTheRestore();
     void cancelledRestoreChangesNothing();
+    void unwritableProgramFolderChangesNothing_data();
+    void unwritableProgramFolderChangesNothing();
     void automaticBackupKeepsTheStateBeforeAndOnlyTheLastThree();
+    void thousandsOfTestFilesUnderALowOpenFileLimit();
     void passwordFileIsKeptAndUnlistedFilesAreLeftAlone();
 
 private:
@@ -216,6 +221,38 @@ void TestRestore::cancelledRestoreChangesNothing()
     QCOMPARE(snapshot(m_folder->path()), before);
 }
 
+void TestRestore::unwritableProgramFolderChangesNothing_data()
+{
+    QTest::addColumn<QString>("readOnly"); // relative to the program folder
+
+    QTest::newRow("the trainee archive") << u"Archivio_Studenti.pro"_s;
+    QTest::newRow("the whole folder") << u"."_s;
+}
+
+void TestRestore::unwritableProgramFolderChangesNothing()
+{
+    QFETCH(QString, readOnly);
+
+    const QString zip = m_out->filePath(u"b.zip"_s);
+    Backup::create(m_folder->path(), zip, kWhen);
+    put(m_folder->filePath(u"Archivio_Studenti.pro"_s), records(9, kTraineeSize, 30));
+    QVERIFY(!QTest::currentTestFailed());
+    const QMap<QString, QByteArray> before = snapshot(m_folder->path());
+    const QString path = QDir(m_folder->path()).filePath(readOnly);
+    const QFile::Permissions permissions = QFile::permissions(path);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
+
+    try {
+        Backup::restore(m_folder->path(), zip, kWhen);
+        QFAIL("the restore wrote into a read-only place");
+    } catch (const BackupError &error) {
+        QCOMPARE(error.reason(), Reason::CannotWrite);
+    }
+    QVERIFY(QFile::setPermissions(path, permissions));
+    QCOMPARE(snapshot(m_folder->path()), before);
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(u"Backup_Automatici"_s)));
+}
+
 void TestRestore::automaticBackupKeepsTheStateBeforeAndOnlyTheLastThree()
 {
     const QString zip = m_out->filePath(u"b.zip"_s);
@@ -245,6 +282,33 @@ void TestRestore::automaticBackupKeepsTheStateBeforeAndOnlyTheLastThree()
     const BackupManifest manifest = Backup::readManifest(automatic.filePath(made.last()));
     for (const BackupManifest::Entry &entry : manifest.files)
         QVERIFY2(!entry.path.startsWith(u"Backup_Automatici"_s), qPrintable(entry.path));
+}
+
+void TestRestore::thousandsOfTestFilesUnderALowOpenFileLimit()
+{
+    QTemporaryDir large;
+    fill(large.path(), 1500); // 1500 test files, each locked during the restore
+    QVERIFY(!QTest::currentTestFailed());
+    const QString zip = m_out->filePath(u"b.zip"_s);
+    Backup::create(large.path(), zip, kWhen);
+    const QMap<QString, QByteArray> expected = backedUp(large.path());
+
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < 2000)
+        QSKIP("the hard limit of open files is below what the test needs");
+    rlimit low = saved;
+    low.rlim_cur = 1024; // the usual soft limit of a desktop session
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    try {
+        QTemporaryDir target;
+        Backup::restore(target.path(), zip, kWhen);
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+        QCOMPARE(backedUp(target.path()), expected);
+    } catch (const BackupError &error) {
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+        QFAIL(qPrintable(u"restore failed: "_s + error.detail()));
+    }
 }
 
 void TestRestore::passwordFileIsKeptAndUnlistedFilesAreLeftAlone()
