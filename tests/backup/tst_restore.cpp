@@ -3,6 +3,7 @@
 #include "tests/backup/BackupFixtures.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -55,6 +56,7 @@ private slots:
     void backedUpPaths();
     void craftedArchiveIsRefusedWithNothingChanged_data();
     void craftedArchiveIsRefusedWithNothingChanged();
+    void bombWithALyingDirectoryIsRefused();
     void archiveHeldByAnotherCopyStopsTheRestore();
     void cancelledRestoreChangesNothing();
     void unwritableProgramFolderChangesNothing_data();
@@ -178,6 +180,38 @@ void TestRestore::craftedArchiveIsRefusedWithNothingChanged()
     QVERIFY(!QFileInfo::exists(m_folder->filePath(u"Backup_Automatici"_s)));
     QVERIFY(!QFileInfo::exists(m_out->filePath(u"x"_s)));
     QVERIFY(!QFileInfo::exists(QDir(m_folder->path()).absoluteFilePath(u"../x"_s)));
+}
+
+// The ZIP's own directory and the manifest both promise ten bytes; the entry inflates to a megabyte.
+void TestRestore::bombWithALyingDirectoryIsRefused()
+{
+    const QString photo = u"Anagrafica/Scheda_Studente_1.jpg"_s;
+    const QByteArray zeros(1 << 20, '\0');
+    const QString zip = m_out->filePath(u"bomb.zip"_s);
+    writeZip(zip, {{photo, zeros}}, {listed(photo, zeros.left(10))});
+    QVERIFY(!QTest::currentTestFailed());
+
+    // Rewrite the entry's uncompressed size in the central directory: 1 MiB becomes 10.
+    QFile file(zip);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype central = bytes.indexOf("PK\x01\x02");
+    QVERIFY(central > 0);
+    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + central + 24), quint32(zeros.size()));
+    qToLittleEndian<quint32>(10, bytes.data() + central + 24);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    const QMap<QString, QByteArray> before = snapshot(m_folder->path());
+
+    try {
+        Backup::restore(m_folder->path(), zip, kWhen);
+        QFAIL("the bomb was restored");
+    } catch (const BackupError &error) {
+        QCOMPARE(error.reason(), Reason::Damaged);
+    }
+    QCOMPARE(snapshot(m_folder->path()), before);
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(u"Backup_Automatici"_s)));
 }
 
 void TestRestore::archiveHeldByAnotherCopyStopsTheRestore()
