@@ -29,7 +29,7 @@ Summary create(const QString &programFolder, const QString &zipPath, const QDate
 // The same, for a caller that already holds the exclusive lock of the record files in `held`
 // (absolute paths): those are read without locking them again.
 Summary createWhileHolding(const QString &programFolder, const QString &zipPath, const QDateTime &when,
-                           const QSet<QString> &held);
+                           const QSet<QString> &held, const BackupProgress &progress = {});
 
 // Opens a backup and checks its manifest against the ZIP's own list: every entry listed once, with
 // a safe path and the size the manifest gives; nothing is inflated yet. Throws NotABackup, Damaged
@@ -43,11 +43,12 @@ struct Restored {
 
 // Restores a backup into the program folder:
 //  1. inflates every entry into a staging folder, checking its size and SHA-256 against the
-//     manifest (cancellable here; nothing of the program folder has been touched yet);
+//     manifest;
 //  2. takes the exclusive lock of every record file the backup replaces (Busy if another copy of
 //     the program holds one: nothing changed);
 //  3. saves the current state as "Backup_prima_del_ripristino_<yyyy-mm-dd>_<hhmmss>.zip" in the
 //     automatic backup folder, keeping the last three;
+//  Up to here the restore can be cancelled and nothing of the program folder has changed.
 //  4. replaces the files. The current password file is kept (the backup's one is restored only
 //     where there is none); files the backup does not hold are left alone.
 Restored restore(const QString &programFolder, const QString &zipPath, const QDateTime &when,

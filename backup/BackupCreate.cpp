@@ -161,9 +161,9 @@ Summary create(const QString &programFolder, const QString &zipPath, const QDate
 }
 
 Summary createWhileHolding(const QString &programFolder, const QString &zipPath, const QDateTime &when,
-                           const QSet<QString> &held)
+                           const QSet<QString> &held, const BackupProgress &progress)
 {
-    return write(programFolder, zipPath, when, {}, held);
+    return write(programFolder, zipPath, when, progress, held);
 }
 
 } // namespace Backup

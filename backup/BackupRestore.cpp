@@ -181,6 +181,29 @@ void moveOver(const QString &from, const QString &to)
         throw BackupError(Reason::RestoreIncomplete, to);
 }
 
+// One bar for the three steps of a restore: checking the backup, saving the current state, and
+// replacing the files, each given its share of the whole. Only replacing cannot be cancelled.
+class Steps
+{
+public:
+    explicit Steps(const BackupProgress &progress) : m_progress(progress) {}
+
+    BackupProgress step(int fromPercent, int toPercent, bool cancellable) const
+    {
+        if (!m_progress)
+            return {};
+        return [=, this](qint64 done, qint64 total) {
+            const qint64 share = total > 0 ? (toPercent - fromPercent) * kScale * done / total / 100 : 0;
+            const bool goOn = m_progress(fromPercent * kScale / 100 + share, kScale);
+            return goOn || !cancellable;
+        };
+    }
+
+private:
+    static constexpr qint64 kScale = 100'000;
+    const BackupProgress &m_progress;
+};
+
 // Keeps the newest automatic backups; their names sort by time.
 void pruneAutomaticBackups(const QDir &folder)
 {
@@ -232,18 +255,22 @@ Restored restore(const QString &programFolder, const QString &zipPath, const QDa
     QTemporaryDir staging(automaticFolder + u"/ripristino_XXXXXX"_s);
     if (!staging.isValid())
         throw BackupError(Reason::CannotWrite, BackupContents::automaticBackupFolder());
-    stage(zip, manifest, staging.path(), progress);
+    const Steps steps(progress);
+    stage(zip, manifest, staging.path(), steps.step(0, 60, true));
 
     Locks locks(root, manifest);
     const QString automatic = automaticFolder + u'/' + kAutomaticPrefix + when.toString(u"yyyy-MM-dd_HHmmss"_s) + u".zip"_s;
-    createWhileHolding(programFolder, automatic, when, locks.paths());
+    createWhileHolding(programFolder, automatic, when, locks.paths(), steps.step(60, 90, true));
     pruneAutomaticBackups(QDir(automaticFolder));
 
     // From here on the program folder changes; a failure names the automatic backup.
     Restored restored{0, automatic};
+    const BackupProgress replacing = steps.step(90, 100, false);
     try {
         const QDir staged(staging.path());
         for (const BackupManifest::Entry &entry : manifest.files) {
+            if (replacing)
+                replacing(restored.files, manifest.files.size());
             const QString target = root.filePath(entry.path);
             // An old password could lock the school out: the current one stays.
             if (entry.path == BackupContents::passwordFile() && QFileInfo::exists(target))

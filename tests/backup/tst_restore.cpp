@@ -58,7 +58,9 @@ private slots:
     void craftedArchiveIsRefusedWithNothingChanged();
     void bombWithALyingDirectoryIsRefused();
     void archiveHeldByAnotherCopyStopsTheRestore();
+    void cancelledRestoreChangesNothing_data();
     void cancelledRestoreChangesNothing();
+    void cancellingWhileReplacingIsTooLate();
     void unwritableProgramFolderChangesNothing_data();
     void unwritableProgramFolderChangesNothing();
     void automaticBackupKeepsTheStateBeforeAndOnlyTheLastThree();
@@ -237,22 +239,49 @@ void TestRestore::archiveHeldByAnotherCopyStopsTheRestore()
     QVERIFY(!QFileInfo::exists(m_folder->filePath(u"Backup_Automatici"_s)));
 }
 
+void TestRestore::cancelledRestoreChangesNothing_data()
+{
+    QTest::addColumn<int>("percent"); // cancelled when the bar reaches it
+
+    QTest::newRow("while checking the backup") << 10;
+    QTest::newRow("while saving the current state") << 70;
+}
+
 void TestRestore::cancelledRestoreChangesNothing()
 {
+    QFETCH(int, percent);
+
     const QString zip = m_out->filePath(u"b.zip"_s);
     Backup::create(m_folder->path(), zip, kWhen);
     put(m_folder->filePath(u"Archivio_Studenti.pro"_s), records(9, kTraineeSize, 30));
     QVERIFY(!QTest::currentTestFailed());
     const QMap<QString, QByteArray> before = snapshot(m_folder->path());
 
-    int calls = 0;
     try {
-        Backup::restore(m_folder->path(), zip, kWhen, [&](qint64, qint64) { return ++calls < 5; });
+        Backup::restore(m_folder->path(), zip, kWhen, [&](qint64 done, qint64 total) { return done * 100 < total * percent; });
         QFAIL("the restore was not cancelled");
     } catch (const BackupError &error) {
         QCOMPARE(error.reason(), Reason::Cancelled);
     }
     QCOMPARE(snapshot(m_folder->path()), before);
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(u"Backup_Automatici"_s)));
+}
+
+void TestRestore::cancellingWhileReplacingIsTooLate()
+{
+    const QString zip = m_out->filePath(u"b.zip"_s);
+    Backup::create(m_folder->path(), zip, kWhen);
+    const QMap<QString, QByteArray> expected = backedUp(m_folder->path());
+    put(m_folder->filePath(u"Archivio_Studenti.pro"_s), records(9, kTraineeSize, 30));
+    QVERIFY(!QTest::currentTestFailed());
+
+    qint64 last = -1;
+    Backup::restore(m_folder->path(), zip, kWhen, [&](qint64 done, qint64 total) {
+        last = done * 100 / total;
+        return done * 100 < total * 95;
+    });
+    QCOMPARE(backedUp(m_folder->path()), expected);
+    QVERIFY(last >= 90);
 }
 
 void TestRestore::unwritableProgramFolderChangesNothing_data()
