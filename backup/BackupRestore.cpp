@@ -244,7 +244,9 @@ Restored restore(const QString &programFolder, const QString &zipPath, const QDa
     const QDir root(programFolder);
     ZipReader zip(zipPath);
     const BackupManifest manifest = checkedManifest(zip);
-    if (QStorageInfo(programFolder).bytesAvailable() < manifest.totalSize())
+    // A ZIP bomb declares its sizes in the manifest too: it stops here when the disk cannot hold them.
+    const qint64 available = QStorageInfo(programFolder).bytesAvailable(); // -1 when unknown
+    if (available >= 0 && available < manifest.totalSize())
         throw BackupError(Reason::NoSpace);
 
     const QString automaticFolder = root.filePath(BackupContents::automaticBackupFolder());
