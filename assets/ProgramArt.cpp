@@ -7,4 +7,5 @@ void loadProgramArt()
 {
     Q_INIT_RESOURCE(assets);
     Q_INIT_RESOURCE(certificates);
+    Q_INIT_RESOURCE(backup);
 }

@@ -80,9 +80,21 @@ HelpTopic general()
         u"cominciare basta scegliere l'ambiente che interessa."_s,
 
         u"Tutti i file di archivio si trovano nella cartella in cui è installato il programma. Per "
-        u"fare una copia di sicurezza è quindi sufficiente copiare l'intera cartella di Lievitora su "
-        u"un altro supporto, come un disco esterno o una chiavetta USB; per ripristinare i dati basta "
-        u"ricopiare quella cartella al posto dell'originale."_s,
+        u"farne una copia di sicurezza conviene usare il pulsante Backup e ripristino, l'icona accanto "
+        u"a quella dei riconoscimenti in basso a sinistra nella schermata iniziale: una copia fatta a "
+        u"mano mentre il programma è in uso su un altro computer può contenere schede incomplete, e "
+        u"può dimenticare le cartelle nascoste."_s,
+
+        u"Nella finestra Backup e ripristino il pulsante Crea backup salva in un unico file ZIP tutti "
+        u"gli archivi: iscritti, foto, prove, allegati, corsi, attestati, loghi e il file della "
+        u"password. Il nome proposto contiene la data e l'ora; conviene conservare il file su una "
+        u"chiavetta USB o su un disco esterno. Il pulsante Ripristina backup riporta gli archivi allo "
+        u"stato di un backup dopo averne controllato l'integrità; prima di sostituire i file salva lo "
+        u"stato attuale nella cartella Backup_Automatici, che tiene gli ultimi tre salvataggi. Il "
+        u"ripristino non cambia la password attuale e lascia al loro posto i file che il backup non "
+        u"contiene, per esempio i corsi creati dopo il backup. Se il programma è aperto su un altro "
+        u"computer della rete, il ripristino si ferma senza modificare nulla: basta chiudere l'altra "
+        u"copia e riprovare."_s,
 
         u"Per creare un nuovo corso si preme Crea nuovo corso, si scrive il nome completo del corso "
         u"nel campo di testo della finestra che si apre e si conferma con il pulsante in basso."_s,
@@ -178,8 +190,8 @@ HelpTopic general()
         u"segreteria e i docenti consultino e aggiornino gli stessi dati da computer diversi."_s,
 
         u"Lievitora funziona anche da una chiavetta USB: basta copiare sulla chiavetta l'intera "
-        u"cartella del programma e avviarlo da lì, portando con sé programma e archivi. Copiare la "
-        u"cartella è anche il modo più rapido per fare una copia di sicurezza di tutti i dati."_s,
+        u"cartella del programma e avviarlo da lì, portando con sé programma e archivi. Per le copie di "
+        u"sicurezza, invece, è preferibile il pulsante Backup e ripristino."_s,
 
         u"L'accesso al programma è protetto da una password, che si può cambiare in qualsiasi momento "
         u"con il pulsante Cambia password della finestra di accesso; nella password maiuscole e "

@@ -349,8 +349,7 @@ private slots:
             QSKIP("the source folder of the artwork is not reachable");
         const QStringList compiled = compiledPictures();
         for (const QString &file : svgFilesUnder(source))
-            QVERIFY2(compiled.contains(file),
-                     qPrintable(file + u" is not in assets.qrc or certificates.qrc"_s));
+            QVERIFY2(compiled.contains(file), qPrintable(file + u" is not in a .qrc file"_s));
         QCOMPARE(compiled, svgFilesUnder(source));
     }
 

@@ -40,7 +40,7 @@ void TestHelpTexts::topicHasItsTitleAndParagraphs_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("paragraphs");
 
-    QTest::newRow("general") << HelpTexts::general() << u"Uno sguardo a Lievitora"_s << 40;
+    QTest::newRow("general") << HelpTexts::general() << u"Uno sguardo a Lievitora"_s << 41;
     QTest::newRow("students") << HelpTexts::students() << u"App Archivio Iscritti"_s << 11;
 }
 
@@ -112,20 +112,23 @@ void TestHelpTexts::paragraphNamesTheButtonsAsShown_data()
         {general, 8, u"Slide Show"},
         {general, 10, u"Allega file"}, {general, 10, u"Apri"},
         {general, 11, u"Prove sostenute"}, {general, 11, u"Stampa riepilogo"},
-        {general, 15, u"Crea nuovo corso"},
-        {general, 16, u"GCP"},
-        {general, 17, u"Applica e chiudi"}, {general, 17, u"Apri corso esistente"}, {general, 17, u"Apri archivio"},
-        {general, 20, u"Nuovo"}, {general, 20, u"Salva"},
-        {general, 23, u"Duplica"},
-        {general, 26, u"Confermata"},
-        {general, 28, u"Excel"},
-        {general, 30, u"Nuovo"}, {general, 30, u"Applica e chiudi"}, {general, 30, u"Salva"}, {general, 30, u"Bordo"},
-        {general, 32, u"Logo"}, {general, 32, u"Salva"},
-        {general, 33, u"Testo"},
-        {general, 34, u"Nuovo"},
-        {general, 35, u"Trova"},
-        {general, 36, u"Stampa"},
-        {general, 38, u"USB"},
+        {general, 14, u"Backup e ripristino"},
+        {general, 15, u"Backup e ripristino"}, {general, 15, u"Crea backup"}, {general, 15, u"Ripristina backup"},
+        {general, 15, u"password"}, {general, 15, u"non contiene"},
+        {general, 16, u"Crea nuovo corso"},
+        {general, 17, u"GCP"},
+        {general, 18, u"Applica e chiudi"}, {general, 18, u"Apri corso esistente"}, {general, 18, u"Apri archivio"},
+        {general, 21, u"Nuovo"}, {general, 21, u"Salva"},
+        {general, 24, u"Duplica"},
+        {general, 27, u"Confermata"},
+        {general, 29, u"Excel"},
+        {general, 31, u"Nuovo"}, {general, 31, u"Applica e chiudi"}, {general, 31, u"Salva"}, {general, 31, u"Bordo"},
+        {general, 33, u"Logo"}, {general, 33, u"Salva"},
+        {general, 34, u"Testo"},
+        {general, 35, u"Nuovo"},
+        {general, 36, u"Trova"},
+        {general, 37, u"Stampa"},
+        {general, 39, u"USB"}, {general, 39, u"Backup e ripristino"},
         {students, 3, u"Nuovo"}, {students, 3, u"Salva"},
         {students, 4, u"Duplica"},
         {students, 5, u"Accendi webcam"}, {students, 5, u"Cattura foto"}, {students, 5, u"Importa foto in scheda"},
@@ -154,7 +157,7 @@ void TestHelpTexts::paragraphNamesTheButtonsAsShown()
 
 void TestHelpTexts::firstAccessParagraphGivesTheKeyword()
 {
-    const QString paragraph = HelpTexts::general().paragraphs.at(38);
+    const QString paragraph = HelpTexts::general().paragraphs.at(39);
     QVERIFY(paragraph.contains(u"pomodorobianco"_s));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/Context.h"
 #include "core/Formats.h"
+#include "ui/shell/BackupRipristino.h"
 #include "ui/shell/Guida.h"
 #include "core/HelpTexts.h"
 #include "ui/shell/Info.h"
@@ -79,10 +80,14 @@ Avvio::Avvio(Context &context, QWidget *parent) : GradientBackground(Look::kStee
     imgSito = button("imgSito", u"Sito web"_s, u"Visita il sito web di Lievitora"_s, {17, 626, 961, 22});
     imgCopyright = button("imgCopyright", u"Riconoscimenti"_s, u"Riconoscimenti"_s, {16, 658, 23, 22});
     imgEsci = button("imgEsci", u"Esci"_s, u"Esci dal programma"_s, {958, 662, 17, 18});
+    imgBackup = new PictureButton(u"imgBackup"_s, u":/assets/backupripristino/imgBackup.svg"_s,
+                                  u"Backup e ripristino"_s, {47, 658, 23, 22}, panel);
+    imgBackup->setHint(u"Backup e ripristino"_s);
 
     connect(imgInfo, &PictureButton::clicked, this, &Avvio::imgInfoClick);
     connect(imgGuida, &PictureButton::clicked, this, &Avvio::imgGuidaClick);
     connect(imgCopyright, &PictureButton::clicked, this, &Avvio::imgCopyrightClick);
+    connect(imgBackup, &PictureButton::clicked, this, &Avvio::imgBackupClick);
     connect(imgSito, &PictureButton::clicked, this, &Avvio::imgSitoClick);
     connect(imgEsci, &PictureButton::clicked, this, &Avvio::exitRequested);
 }
@@ -107,6 +112,12 @@ void Avvio::imgGuidaClick()
 void Avvio::imgCopyrightClick()
 {
     Splash window(m_context, this);
+    m_context.prompter.runModal(window);
+}
+
+void Avvio::imgBackupClick()
+{
+    BackupRipristino window(m_context, this);
     m_context.prompter.runModal(window);
 }
 

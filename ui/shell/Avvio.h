@@ -22,6 +22,7 @@ public:
     PictureButton *btnApp03;
     PictureButton *imgSito;
     PictureButton *imgCopyright;
+    PictureButton *imgBackup; // beside the credits icon: backup and restore of the archives
     PictureButton *imgEsci;
 
 signals:
@@ -37,6 +38,7 @@ private:
     void imgInfoClick();
     void imgGuidaClick();
     void imgCopyrightClick();
+    void imgBackupClick();
     void imgSitoClick();
 
     Context &m_context;

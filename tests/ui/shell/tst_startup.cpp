@@ -258,7 +258,7 @@ private slots:
     void pictureButtonsCarryHintAndName()
     {
         const QList<PictureButton *> buttons = program->avvio()->findChildren<PictureButton *>();
-        QCOMPARE(buttons.size(), 11);
+        QCOMPARE(buttons.size(), 12); // the eleven of the layout and the backup icon
         for (const PictureButton *b : buttons) {
             QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
             QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
