@@ -88,15 +88,16 @@ void BM_FillListBox(benchmark::State &state)
 }
 
 // The result line and order of the trainee search, as SQL: the same six columns cut or filled
-// with '%!-w.ws' (widths in characters), and the line folded A-Z by lower(), which folds only
-// ASCII letters; rowid keeps equal lines in file order as our sort does.
+// with '%!-w.ws' (widths in characters), and the line ordered by the NOCASE collation, which folds
+// only the ASCII letters (faster here than ORDER BY lower(line)); rowid keeps equal lines in file
+// order as our sort does. The filters fold with lower(), which also folds only ASCII letters.
 #define TRAINEE_LINE                                                                              \
     "printf('%!-30.30s  CF: %!-16.16s  Corso: %!-30.30s  Classe: %!-16.16s  Esame: %!-10.10s  "   \
     "Esito: %s', Studente, CodFisc, Corso, Classe, DataEsame, Esito)"
 constexpr char kSqlTwoFilters[] = "SELECT " TRAINEE_LINE " AS line FROM trainees"
                                   " WHERE (instr(lower(Corso), ?1) > 0) + (instr(lower(Classe), ?2) > 0) >= 2"
-                                  " ORDER BY lower(line), rowid";
-constexpr char kSqlAll[] = "SELECT " TRAINEE_LINE " AS line FROM trainees ORDER BY lower(line), rowid";
+                                  " ORDER BY line COLLATE NOCASE, rowid";
+constexpr char kSqlAll[] = "SELECT " TRAINEE_LINE " AS line FROM trainees ORDER BY line COLLATE NOCASE, rowid";
 
 void loadTable(SearchComparison::SqliteTable &table)
 {
