@@ -1,6 +1,9 @@
 // The trainee search over a synthetic archive of 100,000 trainees (about 339 MB), built in a
-// temporary folder and removed at the end: reading the file once (the floor), a search with two
-// active filters, and listing all trainees (every line built, then sorted; then put in a list box).
+// temporary folder and removed at the end. A search with two active filters and the list of all
+// trainees (every line built, then sorted) are timed in turns with the same queries over the same
+// rows in an in-memory SQLite table, after checking once that both give the same lines; then
+// reading the file once (the floor) and filling a list box with every line.
+#include "bench/SearchComparison.h"
 #include "core/ProgramFolder.h"
 #include "students/StudentRecord.h"
 #include "students/StudentSearch.h"
@@ -74,25 +77,6 @@ void BM_ReadWholeFile(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * qint64(kTrainees) * StudentRecord::kSize);
 }
 
-void BM_SearchTwoFilters(benchmark::State &state)
-{
-    StudentSearch::FilterTexts filters;
-    filters[6] = u"teglia"_s;   // Corso
-    filters[7] = u"classe 1"_s; // Classe: 1, 10, 11
-    for (auto _ : state) {
-        const QStringList lines = StudentSearch::search(filters);
-        state.counters["lines"] = double(lines.size());
-    }
-}
-
-void BM_ListAllAndSort(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const QStringList lines = StudentSearch::search({});
-        state.counters["lines"] = double(lines.size());
-    }
-}
-
 void BM_FillListBox(benchmark::State &state)
 {
     const QStringList lines = StudentSearch::search({});
@@ -103,11 +87,63 @@ void BM_FillListBox(benchmark::State &state)
     }
 }
 
+// The result line and order of the trainee search, as SQL: the same six columns cut or filled
+// with '%!-w.ws' (widths in characters), and the line ordered by the NOCASE collation, which folds
+// only the ASCII letters (faster here than ORDER BY lower(line)); rowid keeps equal lines in file
+// order as our sort does. The filters fold with lower(), which also folds only ASCII letters.
+#define TRAINEE_LINE                                                                              \
+    "printf('%!-30.30s  CF: %!-16.16s  Corso: %!-30.30s  Classe: %!-16.16s  Esame: %!-10.10s  "   \
+    "Esito: %s', Studente, CodFisc, Corso, Classe, DataEsame, Esito)"
+constexpr char kSqlTwoFilters[] = "SELECT " TRAINEE_LINE " AS line FROM trainees"
+                                  " WHERE (instr(lower(Corso), ?1) > 0) + (instr(lower(Classe), ?2) > 0) >= 2"
+                                  " ORDER BY line COLLATE NOCASE, rowid";
+constexpr char kSqlAll[] = "SELECT " TRAINEE_LINE " AS line FROM trainees ORDER BY line COLLATE NOCASE, rowid";
+
+void loadTable(SearchComparison::SqliteTable &table)
+{
+    Record record(StudentRecord::kLayout);
+    for (int i = 0; i < kTrainees; ++i) {
+        trainee(i).storeInto(record);
+        table.insert(record);
+    }
+    table.commit();
+}
+
+// Our searches against SQLite's, in turns. Returns false when the two disagree on a result; a goal
+// that is missed is printed as such.
+bool compareWithSqlite(int repetitions)
+{
+    SearchComparison::SqliteTable table("trainees", StudentRecord::kLayout);
+    loadTable(table);
+
+    StudentSearch::FilterTexts filters;
+    filters[6] = u"teglia"_s;   // Corso
+    filters[7] = u"classe 1"_s; // Classe: 1, 10, 11
+    const QStringList binds = {filters[6], filters[7]};
+
+    bool ok = SearchComparison::sameLines("trainees, two filters:", StudentSearch::search(filters),
+                                          table.lines(kSqlTwoFilters, binds));
+    ok = SearchComparison::sameLines("trainees, all sorted:", StudentSearch::search({}), table.lines(kSqlAll))
+         && ok;
+    if (!ok)
+        return false;
+
+    SearchComparison::printLoad("before");
+    SearchComparison::compare(
+        "trainees, two filters (100,000):", repetitions, 1.2,
+        [&] { benchmark::DoNotOptimize(StudentSearch::search(filters)); },
+        [&] { benchmark::DoNotOptimize(table.lines(kSqlTwoFilters, binds)); });
+    SearchComparison::compare(
+        "trainees, all sorted (100,000):", repetitions, 1.5,
+        [&] { benchmark::DoNotOptimize(StudentSearch::search({})); },
+        [&] { benchmark::DoNotOptimize(table.lines(kSqlAll)); });
+    SearchComparison::printLoad("after");
+    return true;
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadWholeFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchTwoFilters)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListAllAndSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillListBox)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -119,8 +155,10 @@ int main(int argc, char **argv)
     ProgramFolder::overrideForTesting(folder.path());
     if (!buildArchive(StudentRecord::path()))
         return 1;
+    const int repetitions = qEnvironmentVariableIntValue("LIEVITORA_BENCH_REPETITIONS");
+    const bool agreed = compareWithSqlite(repetitions > 0 ? repetitions : 21);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ProgramFolder::overrideForTesting(QString());
-    return 0; // the temporary folder and the archive go with it
+    return agreed ? 0 : 3; // the temporary folder and the archive go with it
 }

@@ -26,12 +26,19 @@ constexpr Fallback kFallbacks[] = {
 
 // The five undefined bytes decode to the control of the same code, as Windows does, so that they
 // come back unchanged when a record is saved again.
-char16_t charFor(unsigned char b)
+constexpr char16_t charFor(unsigned char b)
 {
     if (b >= 0x80 && b <= 0x9F && kHighControls[b - 0x80] != 0)
         return kHighControls[b - 0x80];
     return b;
 }
+
+constexpr std::array<char16_t, 256> kCharOfByte = [] {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[size_t(b)] = charFor(static_cast<unsigned char>(b));
+    return table;
+}();
 
 int byteFor(char16_t u)
 {
@@ -83,11 +90,15 @@ QByteArray encode(QStringView input)
 
 QString decode(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (char ch : bytes)
-        out.append(QChar(charFor(static_cast<unsigned char>(ch))));
+    QString out(bytes.size(), Qt::Uninitialized);
+    decodeInto(bytes, out.data());
     return out;
+}
+
+void decodeInto(QByteArrayView bytes, QChar *out)
+{
+    for (char ch : bytes)
+        *out++ = QChar(kCharOfByte[static_cast<unsigned char>(ch)]);
 }
 
 } // namespace Cp1252

@@ -11,5 +11,8 @@ namespace Cp1252 {
 
 QByteArray encode(QStringView text);
 QString decode(QByteArrayView bytes);
+// Decodes the bytes into bytes.size() characters from `out` on, with no allocation: how result
+// lines are built straight from record bytes.
+void decodeInto(QByteArrayView bytes, QChar *out);
 
 } // namespace Cp1252

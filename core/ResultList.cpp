@@ -1,12 +1,16 @@
 #include "core/ResultList.h"
 
-#include "core/Text.h"
+#include "core/Cp1252.h"
+#include "core/FieldBytes.h"
+#include "core/ParallelRecordScan.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ResultList {
 
 LineFormat::LineFormat(const RecordLayout &layout, std::span<const Column> columns)
+    : m_kind(layout.kind()), m_recordSize(layout.size())
 {
     m_parts.reserve(columns.size());
     for (const Column &c : columns)
@@ -15,15 +19,27 @@ LineFormat::LineFormat(const RecordLayout &layout, std::span<const Column> colum
 
 QString LineFormat::build(const Record &record) const
 {
-    QString line;
-    line.reserve(fixedWidth() + 32);
+    return build(record.bytes().constData());
+}
+
+QString LineFormat::build(const char *record) const
+{
+    const auto kept = [&](const Part &p) {
+        const QByteArrayView text = FieldBytes::text(m_kind, record, *p.field);
+        return p.width == kRest ? text : text.first(std::min<qsizetype>(text.size(), p.width));
+    };
+    qsizetype length = 0;
+    for (const Part &p : m_parts)
+        length += p.label.size() + (p.width == kRest ? kept(p).size() : p.width);
+    QString line(length, Qt::Uninitialized);
+    QChar *out = line.data();
     for (const Part &p : m_parts) {
-        line += p.label;
-        const QString text = record.get(*p.field);
-        if (p.width == kRest)
-            line += text;
-        else
-            line += Text::padOrCut(text, p.width);
+        out = std::copy(p.label.begin(), p.label.end(), out);
+        const QByteArrayView text = kept(p);
+        Cp1252::decodeInto(text, out);
+        out += text.size();
+        if (p.width != kRest)
+            out = std::fill_n(out, p.width - text.size(), QChar(u' '));
     }
     return line;
 }
@@ -55,10 +71,56 @@ bool lessFolded(QStringView a, QStringView b)
     return a.size() < b.size();
 }
 
+namespace {
+// The first 16 characters of a line, folded, four to a number with the first one highest, and
+// zeros after the end of a shorter line: keys that differ order their lines as lessFolded does, and
+// only lines with equal keys need the whole comparison.
+using PrefixKey = std::array<quint64, 4>;
+
+PrefixKey prefixKey(QStringView line)
+{
+    PrefixKey key{};
+    const qsizetype n = std::min<qsizetype>(line.size(), 16);
+    for (qsizetype i = 0; i < n; ++i)
+        key[size_t(i / 4)] |= quint64(folded(line[i].unicode())) << (48 - 16 * (i % 4));
+    return key;
+}
+} // namespace
+
 void sortFolded(QStringList &lines)
 {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return lessFolded(a, b); });
+    struct Keyed {
+        PrefixKey key;
+        qsizetype index;
+    };
+    std::vector<Keyed> order(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        order[size_t(i)] = {prefixKey(lines[i]), i};
+    std::stable_sort(order.begin(), order.end(), [&lines](const Keyed &a, const Keyed &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        return lessFolded(lines[a.index], lines[b.index]);
+    });
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const Keyed &k : order)
+        sorted.append(std::move(lines[k.index]));
+    lines = std::move(sorted);
+}
+
+QStringList matchingLines(const QString &path, const LineFormat &format,
+                          const std::function<bool(const char *record)> &matches)
+{
+    // One part per worker, joined in worker order: file order.
+    std::vector<QStringList> parts(size_t(ParallelRecordScan::maxWorkers()));
+    ParallelRecordScan::scan(path, format.recordSize(), [&](int worker, const char *record, qint64) {
+        if (matches(record))
+            parts[size_t(worker)].append(format.build(record));
+    });
+    QStringList lines = std::move(parts[0]);
+    for (size_t w = 1; w < parts.size(); ++w)
+        lines.append(std::move(parts[w]));
+    return lines;
 }
 
 } // namespace ResultList

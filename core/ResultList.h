@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -30,8 +31,11 @@ public:
     LineFormat(const RecordLayout &layout, std::span<const Column> columns);
 
     QString build(const Record &record) const;
+    // The same line straight from a record's bytes (the layout's size of them), in one allocation.
+    QString build(const char *record) const;
     // Sum of the fixed parts: where the last (kRest) column starts.
     qsizetype fixedWidth() const;
+    int recordSize() const { return m_recordSize; }
 
 private:
     struct Part {
@@ -40,10 +44,19 @@ private:
         int width;
     };
     std::vector<Part> m_parts;
+    FieldKind m_kind;
+    int m_recordSize;
 };
 
+// A search's lines: every record of the file at `path` that `matches` accepts, as `format` builds
+// its line, in file order. The records are read by ParallelRecordScan, so `matches` is called from
+// several threads at once and must only read. Throws ArchiveError.
+QStringList matchingLines(const QString &path, const LineFormat &format,
+                          const std::function<bool(const char *record)> &matches);
+
 // Ascending order of the whole line text with only the letters A-Z folded, as a sorted list box
-// keeps its lines. Lines that compare equal keep their order. One sort, not one per insertion.
+// keeps its lines. Lines that compare equal keep their order. One sort, not one per insertion,
+// and each line folded once into a sort key rather than in every comparison.
 void sortFolded(QStringList &lines);
 bool lessFolded(QStringView a, QStringView b);
 

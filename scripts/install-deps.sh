@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   libbenchmark-dev
   libquazip1-qt6-dev
+  libsqlite3-dev
 )
 
 missing=()

@@ -1,11 +1,9 @@
 #include "students/StudentSearch.h"
 
 #include "core/Cp1252.h"
+#include "core/FieldBytes.h"
 #include "core/ResultList.h"
 #include "core/Text.h"
-
-#include <algorithm>
-#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -22,32 +20,6 @@ constexpr ResultList::Column kLineColumns[] = {
 };
 
 const ResultList::LineFormat kLineFormat(StudentRecord::kLayout, kLineColumns);
-
-inline char foldedByte(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-
-inline bool isBlankOrControl(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-// The stored text of a short text field, trimmed, with A-Z folded, as raw Windows-1252 bytes.
-// Windows-1252 maps bytes to characters one to one and keeps ASCII in place, so a folded text
-// occurs in the decoded field exactly when its bytes occur in these bytes.
-std::string_view foldedFieldBytes(const char *field, int capacity, char *out)
-{
-    const int length = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
-    const char *begin = field + 1;
-    const char *end = begin + length;
-    while (begin < end && isBlankOrControl(*begin))
-        ++begin;
-    while (end > begin && isBlankOrControl(end[-1]))
-        --end;
-    std::transform(begin, end, out, foldedByte);
-    return {out, size_t(end - begin)};
-}
 
 } // namespace
 
@@ -67,13 +39,17 @@ Matcher::Matcher(const FilterTexts &texts)
 
 bool Matcher::matches(const Record &record) const
 {
-    char buffer[256];
+    return matches(record.bytes().constData());
+}
+
+// Windows-1252 maps bytes to characters one to one and keeps ASCII in place, so a folded filter
+// text occurs in the decoded field exactly when its bytes occur in the field's bytes, folded.
+bool Matcher::matches(const char *record) const
+{
     for (const Active &a : m_active) {
-        if (!a.encodable)
-            return false;
-        const std::string_view field =
-            foldedFieldBytes(record.bytes().constData() + a.field->offset, a.field->capacity, buffer);
-        if (field.find(std::string_view(a.bytes.constData(), size_t(a.bytes.size()))) == std::string_view::npos)
+        if (!a.encodable
+            || !FieldBytes::containsFolded(FieldBytes::shortText(record + a.field->offset, a.field->capacity),
+                                           a.bytes))
             return false;
     }
     return true;
@@ -87,12 +63,8 @@ QString resultLine(const Record &record)
 QStringList matchingLines(const FilterTexts &filters)
 {
     const Matcher matcher(filters);
-    QStringList lines;
-    scanRecords(StudentRecord::path(), StudentRecord::kLayout, [&](const Record &record, qint64) {
-        if (matcher.matches(record))
-            lines.append(resultLine(record));
-    });
-    return lines;
+    return ResultList::matchingLines(StudentRecord::path(), kLineFormat,
+                                     [&matcher](const char *record) { return matcher.matches(record); });
 }
 
 QStringList search(const FilterTexts &filters)

@@ -47,6 +47,7 @@ public:
     explicit Matcher(const FilterTexts &texts);
     int activeCount() const { return int(m_active.size()); }
     bool matches(const Record &record) const;
+    bool matches(const char *record) const; // the bytes of a trainee record
 
 private:
     struct Active {
@@ -65,7 +66,7 @@ QString resultLine(const Record &record);
 // Cerca: the result lines of the matching trainees, in A-Z-folded order, as the sorted list shows
 // them. Reads the whole archive in one action. Throws ArchiveError (shown in a plain box).
 QStringList search(const FilterTexts &filters);
-// The same lines in file order, unsorted.
+// The same lines in file order, unsorted. The archive is read by every core at once.
 QStringList matchingLines(const FilterTexts &filters);
 
 // lblTrovate: "Il presente riepilogo contiene " + count + " schede".

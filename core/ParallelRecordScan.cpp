@@ -1,0 +1,110 @@
+#include "core/ParallelRecordScan.h"
+
+#include "core/ArchiveError.h"
+#include "core/RecordFile.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace ParallelRecordScan {
+namespace {
+
+struct Run {
+    qint64 begin;
+    qint64 end;
+};
+
+void readFully(int fd, char *to, qint64 bytes, qint64 offset, const QString &path)
+{
+    while (bytes > 0) {
+        const ssize_t n = ::pread(fd, to, size_t(bytes), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw ArchiveError(u"cannot read "_s + path);
+        to += n;
+        bytes -= n;
+        offset += n;
+    }
+}
+
+void visitMapped(const char *map, int size, Run run, int worker, const Visit &visit)
+{
+    for (qint64 i = run.begin; i < run.end; ++i)
+        visit(worker, map + i * size, i);
+}
+
+// pread leaves the shared file position alone, so the workers read the one descriptor at once.
+void visitRead(int fd, const QString &path, int size, qint64 blockRecords, Run run, int worker,
+               const Visit &visit)
+{
+    blockRecords = std::max<qint64>(1, blockRecords);
+    std::vector<char> block(size_t(std::min(blockRecords, run.end - run.begin) * size));
+    for (qint64 first = run.begin; first < run.end; first += blockRecords) {
+        const qint64 n = std::min(blockRecords, run.end - first);
+        readFully(fd, block.data(), n * size, first * size, path);
+        for (qint64 i = 0; i < n; ++i)
+            visit(worker, block.data() + i * size, first + i);
+    }
+}
+
+} // namespace
+
+int maxWorkers(const Options &options)
+{
+    return std::max(1, options.workers > 0 ? options.workers : QThread::idealThreadCount());
+}
+
+void scan(const QString &path, int recordSize, const Visit &visit, const Options &options)
+{
+    // The shared lock of `file` keeps the program's writers out until the end, and the program
+    // never shrinks an archive: the length counted here stays readable throughout.
+    RecordFile file(path, recordSize, RecordFile::Access::Read);
+    const qint64 count = file.count();
+    if (count > 0) {
+        QFile data(path);
+        if (!data.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw ArchiveError(u"cannot open "_s + path);
+        uchar *map = options.mapFile ? data.map(0, count * recordSize) : nullptr;
+        const int workers = int(std::clamp<qint64>(count / std::max<qint64>(1, options.minRecordsPerWorker), 1,
+                                                   maxWorkers(options)));
+        std::vector<std::exception_ptr> failures{size_t(workers)};
+        const auto work = [&](int worker) {
+            try {
+                const Run run{count * worker / workers, count * (worker + 1) / workers};
+                if (map)
+                    visitMapped(reinterpret_cast<const char *>(map), recordSize, run, worker, visit);
+                else
+                    visitRead(data.handle(), path, recordSize, options.blockRecords, run, worker, visit);
+            } catch (...) {
+                failures[size_t(worker)] = std::current_exception();
+            }
+        };
+        {
+            std::vector<std::jthread> threads; // each one joined when the block ends
+            threads.reserve(size_t(workers - 1));
+            for (int worker = 1; worker < workers; ++worker)
+                threads.emplace_back(work, worker);
+            work(0);
+        }
+        if (map)
+            data.unmap(map);
+        data.close();
+        for (const std::exception_ptr &failure : failures)
+            if (failure)
+                std::rethrow_exception(failure);
+    }
+    file.close();
+}
+
+} // namespace ParallelRecordScan

@@ -1,0 +1,90 @@
+#include "core/ResultList.h"
+#include "core/Text.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Three fields of 5, 20 and 3 characters, packed: 6 + 21 + 4 bytes.
+constexpr Field kFields[] = {{"A", 0, 5}, {"B", 6, 20}, {"C", 27, 3}};
+constexpr RecordLayout kShortLayout{31, FieldKind::ShortText, kFields};
+constexpr RecordLayout kZeroLayout{31, FieldKind::ZeroTerminated, kFields};
+
+constexpr ResultList::Column kColumns[] = {
+    {u"", "B", 8},
+    {u" | ", "A", 5},
+    {u" > ", "C", ResultList::kRest},
+};
+
+// The line as the fields load one by one: the rule the line built from raw bytes must keep.
+QString lineFieldByField(const Record &record)
+{
+    QString line;
+    for (const ResultList::Column &c : kColumns) {
+        const QString text = record.get(QLatin1StringView(c.field));
+        line += QStringView(c.label) + (c.width == ResultList::kRest ? text : Text::padOrCut(text, c.width));
+    }
+    return line;
+}
+
+} // namespace
+
+class TestResultList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Random bytes: length bytes beyond the capacity, blanks and controls to trim, the bytes the
+    // code page leaves undefined, fields with no zero byte at all.
+    void lineFromBytesAsFromLoadedFields_data()
+    {
+        QTest::addColumn<bool>("zeroTerminated");
+        QTest::newRow("short text fields") << false;
+        QTest::newRow("zero-terminated fields") << true;
+    }
+
+    void lineFromBytesAsFromLoadedFields()
+    {
+        QFETCH(bool, zeroTerminated);
+        const RecordLayout &layout = zeroTerminated ? kZeroLayout : kShortLayout;
+        const ResultList::LineFormat format(layout, kColumns);
+        Record record(layout);
+        QRandomGenerator random(7);
+        for (int i = 0; i < 2000; ++i) {
+            for (char &b : record.bytes()) {
+                // Mostly small lengths, blanks and letters, so trimming and cutting both happen.
+                const int pick = int(random.bounded(10));
+                b = char(pick < 3 ? random.bounded(24) : pick < 5 ? ' ' : random.bounded(256));
+            }
+            QCOMPARE(format.build(record), lineFieldByField(record));
+        }
+    }
+
+    // The sort keys hold the first 16 characters: lines equal up to there and beyond it, lines
+    // shorter than a key, and lines holding U+0000 (a key's filler) must still come out as the
+    // whole-line comparison orders them, equal lines in their first order.
+    void sortAgreesWithTheWholeLineComparison()
+    {
+        const QString alphabet = u"aAbB \u00e9_"_s + QChar(u'\0');
+        QRandomGenerator random(11);
+        QStringList lines;
+        for (int i = 0; i < 3000; ++i) {
+            QString line = random.bounded(2) ? u"Cognome Nome Lun"_s.left(int(random.bounded(17))) : QString();
+            for (int n = int(random.bounded(6)); n > 0; --n)
+                line += alphabet[int(random.bounded(alphabet.size()))];
+            lines.append(line);
+        }
+        QStringList expected = lines;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const QString &a, const QString &b) { return ResultList::lessFolded(a, b); });
+        ResultList::sortFolded(lines);
+        QCOMPARE(lines, expected);
+    }
+};
+
+QTEST_MAIN(TestResultList)
+#include "tst_resultlist.moc"
