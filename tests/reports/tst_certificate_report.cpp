@@ -93,6 +93,7 @@ private slots:
     void logoIsFittedAndCentred();
     void pageIsA4LandscapeWithoutMargins();
     void manyCertificatesAreOnePageEachInOrder();
+    void builtInArtIsThere();
 
     void init() { m_folder = std::make_unique<TempProgramFolder>(); }
     void cleanup() { m_folder.reset(); }
@@ -323,6 +324,23 @@ void TestCertificateReport::manyCertificatesAreOnePageEachInOrder()
         for (int j = 0; j < holders.size(); ++j)
             QCOMPARE(pages[i].contains(holders[j]), i == j);
         QCOMPARE(at(Report::renderPage(*report, i), kOnTheFrame), frames[i]);
+    }
+}
+
+void TestCertificateReport::builtInArtIsThere()
+{
+    Q_INIT_RESOURCE(certificates);
+    // Every design and every fixed picture the program prints is built in, and each design is
+    // drawn over the whole sheet.
+    Report::Template certificate = Report::certificateTemplate();
+    QList<QImage> pages;
+    for (int i = 1; i <= 10; ++i) {
+        CertificateData data;
+        data.border = u"bordo_%1"_s.arg(i, 2, 10, QChar(u'0'));
+        const auto report = Report::prepareCertificate(certificate, data);
+        QVERIFY2(only(*report, 0, u"picBordo").drawing, qPrintable(data.border));
+        pages << Report::renderPage(*report, 0);
+        QVERIFY2(pages.last() != pages.first() || i == 1, qPrintable(data.border));
     }
 }
 
