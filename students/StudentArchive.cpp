@@ -1,7 +1,7 @@
 #include "students/StudentArchive.h"
 
 #include "students/PhotoFile.h"
-#include "students/PositionLabel.h"
+#include "core/PositionLabel.h"
 #include "core/RecordFile.h"
 #include "core/Text.h"
 

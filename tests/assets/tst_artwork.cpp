@@ -88,11 +88,12 @@ QStringList borderIds()
 }
 
 // A border is drawn on an A4 landscape page at 96 dots per inch; the certificate's texts lie over its
-// middle. In page pixels: the column of the logo, titles, ribbon and signatures, and the band of the
-// full-width text lines (issuer, holder, additional information).
+// middle. In page pixels: the column of the logo, titles, ribbon and signatures, the band of the
+// full-width text lines (issuer, holder, additional information) and the printed signature lines.
 const QSize borderPage(1123, 794);
 const QRectF textColumn(140, 58, 843, 678);
 const QRectF textLines(60, 146, 1003, 514);
+const QRectF signatures(100, 676, 923, 34);
 // Outside this rectangle lies the frame itself.
 const QRectF frameInside(60, 60, 1003, 674);
 
@@ -257,7 +258,7 @@ private slots:
                 if (qAlpha(image.pixel(x, y)) != 255)
                     QFAIL(qPrintable(u"the page is not covered at %1,%2"_s.arg(x).arg(y)));
 
-        for (const QRectF &area : {textColumn, textLines}) {
+        for (const QRectF &area : {textColumn, textLines, signatures}) {
             const QPoint darkest = darkestIn(image, pixelsInside(area, size));
             const int grey = qGray(image.pixel(darkest));
             if (grey < 200)
@@ -280,6 +281,37 @@ private slots:
                 }
         QVERIFY2(inked * 100 >= framePixels * 3,
                  qPrintable(u"the frame is nearly empty (%1 of %2 pixels)"_s.arg(inked).arg(framePixels)));
+    }
+
+    void datesReadOnTheRibbon_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QRectF>("dateBox");
+        // The box of the white date text, in the picture's own pixels, as the layouts place it.
+        QTest::newRow("page") << u":/certificates/nastro.svg"_s << QRectF(38, 7, 259, 30);
+        QTest::newRow("mock-up") << u":/certificates/icoData.svg"_s << QRectF(22, 14, 140, 22);
+    }
+
+    // The date is printed in white: the ribbon must lie under the whole of its box, and be dark there.
+    void datesReadOnTheRibbon()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QRectF, dateBox);
+        QSvgRenderer renderer(resource);
+        QVERIFY2(renderer.isValid(), qPrintable(resource + u" is missing"_s));
+        const int scale = 3;
+        const QImage image = renderAt(renderer, renderer.defaultSize() * scale);
+        const QRect box(QPoint(int(dateBox.left()) * scale, int(dateBox.top()) * scale),
+                        QPoint(int(dateBox.right()) * scale - 1, int(dateBox.bottom()) * scale - 1));
+        qint64 grey = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 255)
+                    QFAIL(qPrintable(u"the ribbon does not cover the date at %1,%2"_s.arg(x / scale).arg(y / scale)));
+                grey += qGray(image.pixel(x, y));
+            }
+        const qint64 mean = grey / (qint64(box.width()) * box.height());
+        QVERIFY2(mean < 128, qPrintable(u"the ribbon is too light for white text (grey level %1)"_s.arg(mean)));
     }
 
     // A picture left out of assets.qrc is silently missing from the program.

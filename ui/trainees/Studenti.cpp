@@ -13,7 +13,7 @@
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureButton.h"
 #include "ui/widgets/PictureToDisk.h"
-#include "students/PositionLabel.h"
+#include "core/PositionLabel.h"
 #include "ui/trainees/Prove_Sostenute.h"
 #include "ui/Prompter.h"
 #include "core/ShellOpen.h"
