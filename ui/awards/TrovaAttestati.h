@@ -1,0 +1,47 @@
+#pragma once
+
+#include "certificates/CertificateRecord.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <functional>
+
+class QPushButton;
+class QuickFindBox;
+struct Context;
+
+// frmTrovaAttestati: every certificate of the archive as one line, sorted by holder, with the
+// quick find and the printed list. A double-clicked line hands its certificate back to the
+// workspace (certificateChosen); "Stampa attestati" puts the certificates of the listed lines that
+// hold the text in the Trova box (all of them when it is empty) into one preview, one page each.
+class TrovaAttestati : public QDialog
+{
+    Q_OBJECT
+public:
+    TrovaAttestati(Context &context, QWidget *parent);
+
+    // The logo of a stored certificate, as the workspace would show it; set by the opener. Without
+    // it the certificates print without a logo.
+    std::function<QImage(int recordNumber)> logoOf;
+
+    QuickFindBox *list;
+    QPushButton *btnChiudi;
+    QPushButton *btnStampaAttestati;
+    QPushButton *btnStampa;
+
+    void btnStampaClick();
+    void btnStampaAttestatiClick();
+    void lstRecordsDblClick();
+
+signals:
+    // The certificate of the double-clicked line: the workspace shows it as a record it has read.
+    void certificateChosen(int recordNumber, const CertificateValues &values);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    Context &m_context;
+};
