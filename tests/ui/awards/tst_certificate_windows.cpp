@@ -3,14 +3,13 @@
 #include "reports/CertificateReport.h"
 #include "reports/Drawing.h"
 #include "reports/PreparedReport.h"
+#include "tests/support/ReportDialogChecks.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/awards/AnteprimaAttestato.h"
 #include "ui/awards/StampaAttestato.h"
 
 #include <QLabel>
 #include <QPushButton>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using Kind = FakePrompter::Kind;
@@ -179,27 +178,15 @@ private slots:
         QFETCH(WindowMaker, make);
         QFETCH(Kind, callKind);
         QFETCH(QString, failure);
-        prompter.onDocument = [](const Report::Document &) { throw std::runtime_error("printer gone"); };
-        const auto window = make(context, workspace(true));
-        window->show();
-        QTest::mouseClick(window->btnStampa, Qt::LeftButton);
-        QCOMPARE(prompter.calls.size(), 2);
-        QCOMPARE(prompter.calls[0].kind, callKind);
-        QCOMPARE(prompter.calls[1].kind, Kind::Warning);
-        QCOMPARE(prompter.calls[1].text, failure);
-        QVERIFY(!window->isVisible());
+        ReportDialogChecks::failureIsReportedAndTheWindowCloses(*make(context, workspace(true)), prompter, callKind,
+                                                                failure);
     }
 
     void annullaClosesWithoutPrinting_data() { addWindowColumns(); }
     void annullaClosesWithoutPrinting()
     {
         QFETCH(WindowMaker, make);
-        const auto window = make(context, workspace(true));
-        window->show();
-        QTest::mouseClick(window->btnAnnulla, Qt::LeftButton);
-        QVERIFY(prompter.calls.isEmpty());
-        QVERIFY(!window->isVisible());
-        QCOMPARE(window->result(), int(QDialog::Rejected));
+        ReportDialogChecks::annullaClosesWithoutPrinting(*make(context, workspace(true)), prompter);
     }
 };
 
