@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/PictureFile.h"
+
+// The logo of certificate n: program folder + "Attestati/Logo_" + n + ".jpg", a JPEG of the picture
+// at its own size, whatever format it was loaded from. Logo failures are silent: the caller shows
+// the placeholder logo.
+inline constexpr PictureFolder kLogoFiles{u"Attestati", u"Logo_"};
