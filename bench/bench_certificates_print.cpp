@@ -30,7 +30,7 @@ Report::CertificateData certificate(int i)
                             u"Il direttore"_s};
     for (int f = 0; f < texts.size(); ++f)
         data.fields.insert(Report::certificateFieldNames()[f], texts[f]);
-    data.border = u"bordo_%1"_s.arg(1 + i % 10, 2, 10, QChar(u'0'));
+    data.borderPicture = u":/certificates/bordo_%1.svg"_s.arg(1 + i % 10, 2, 10, QChar(u'0'));
     data.logo = QImage(400, 100, QImage::Format_RGB32);
     data.logo.fill(QColor::fromHsv((i * 37) % 360, 160, 200));
     return data;

@@ -13,10 +13,8 @@ const QColor kCrimson{0xDC, 0x14, 0x3C};
 const QColor kSteelBlue{0x46, 0x82, 0xB4};
 const QColor kNone;
 
-constexpr int kBorderCount = 10;
-constexpr QStringView kDefaultBorder = u"bordo_01";
-
-// The fixed pictures of the page, in the art folder.
+// The pictures of the page as designed, in the art folder.
+constexpr QStringView kDesignBorderArt = u"bordo_01.svg";
 constexpr QStringView kConferitoArt = u"conferito_a.svg";
 constexpr QStringView kNastroArt = u"nastro.svg";
 constexpr QStringView kDataConferimentoArt = u"data_conferimento.svg";
@@ -61,21 +59,6 @@ const QStringList &certificateFieldNames()
     return names;
 }
 
-bool isBorderIdentifier(QStringView identifier)
-{
-    for (int i = 1; i <= kBorderCount; ++i)
-        if (identifier == u"bordo_%1"_s.arg(i, 2, 10, QChar(u'0')))
-            return true;
-    return false;
-}
-
-QString borderPicture(QStringView identifier, QStringView artFolder)
-{
-    const QString trimmed = Text::trimmed(identifier);
-    const QStringView design = isBorderIdentifier(trimmed) ? QStringView(trimmed) : kDefaultBorder;
-    return artFolder.toString() + design.toString() + u".svg"_s;
-}
-
 Template certificateTemplate(QStringView artFolder)
 {
     Template t;
@@ -106,18 +89,17 @@ Template certificateTemplate(QStringView artFolder)
         picture(u"Picture4"_s, {457.32, 551.81, 215.43, 22.68}),
         line(u"Line1"_s, 396.85, 215.43, 321.26, kSteelBlue),
     };
-    t.setDrawing(u"picBordo", borderPicture(kDefaultBorder, artFolder));
+    t.setDrawing(u"picBordo", artPath(artFolder, kDesignBorderArt));
     t.setDrawing(u"Picture2", artPath(artFolder, kConferitoArt));
     t.setDrawing(u"Picture3", artPath(artFolder, kNastroArt));
     t.setDrawing(u"Picture4", artPath(artFolder, kDataConferimentoArt));
     return t;
 }
 
-std::unique_ptr<PreparedReport> prepareCertificate(Template &certificate, const CertificateData &data,
-                                                   QStringView artFolder)
+std::unique_ptr<PreparedReport> prepareCertificate(Template &certificate, const CertificateData &data)
 {
     certificate.setOrientation(QPageLayout::Landscape);
-    certificate.setDrawing(u"picBordo", borderPicture(data.border, artFolder));
+    certificate.setDrawing(u"picBordo", data.borderPicture);
     certificate.setPicture(u"imgLogo", data.logo);
     for (const QString &field : certificateFieldNames())
         certificate.setText(QString(u"txt"_s + field), Text::trimmed(data.fields.value(field)));
@@ -127,7 +109,7 @@ std::unique_ptr<PreparedReport> prepareCertificate(Template &certificate, const 
 std::unique_ptr<PreparedReport> prepareCertificate(const CertificateData &data, QStringView artFolder)
 {
     Template certificate = certificateTemplate(artFolder);
-    return prepareCertificate(certificate, data, artFolder);
+    return prepareCertificate(certificate, data);
 }
 
 std::unique_ptr<PreparedReport> prepareCertificates(const QList<CertificateData> &certificates,
@@ -137,7 +119,7 @@ std::unique_ptr<PreparedReport> prepareCertificates(const QList<CertificateData>
     QList<PageObjects> pages;
     pages.reserve(certificates.size());
     for (const CertificateData &data : certificates)
-        pages.append(prepareCertificate(certificate, data, artFolder)->objectsOn(0));
+        pages.append(prepareCertificate(certificate, data)->objectsOn(0));
     return std::make_unique<PreparedReport>(certificate.name, certificate.pageLayout(), std::move(pages));
 }
 

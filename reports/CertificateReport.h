@@ -15,25 +15,20 @@ class PreparedReport;
 struct Template;
 
 // What the certificate workspace shows at the moment of printing: the texts of its ten labels keyed
-// by field name ("DenominazioneEnte", ... "Firma02"), its border identifier and its logo.
+// by field name ("DenominazioneEnte", ... "Firma02"), the page picture of its border (an SVG file or
+// resource, chosen from the border identifier by the border catalogue) and its logo.
 struct CertificateData {
     QHash<QString, QString> fields;
-    QString border;
+    QString borderPicture;
     QImage logo;
 };
 
 // The ten field names in the order the memos are filled; memo "txt" + name holds each one.
 const QStringList &certificateFieldNames();
 
-// Where the certificate's pictures are built into the program: the borders "bordo_01.svg" ...
-// "bordo_10.svg" at page size and the fixed pictures of the page.
+// Where the certificate's pictures are built into the program: the fixed pictures of the page and
+// the border it shows as designed ("bordo_01.svg").
 inline constexpr QStringView kCertificateArt = u":/certificates/";
-
-// "bordo_01" ... "bordo_10"
-bool isBorderIdentifier(QStringView identifier);
-// The page picture of a border: that design for one of the ten identifiers (trimmed), the
-// "bordo_01" design for any other text.
-QString borderPicture(QStringView identifier, QStringView artFolder = kCertificateArt);
 
 // The A4 landscape certificate as designed ("Attestato"), with its fixed pictures. Throws
 // Report::Error when one of them cannot be read.
@@ -42,8 +37,7 @@ Template certificateTemplate(QStringView artFolder = kCertificateArt);
 // Landscape page, the border into picBordo, the logo into imgLogo, each field's trimmed text into
 // its memo; then the page is prepared. Throws Report::Error if the template lacks one of those
 // objects or the border picture cannot be read.
-std::unique_ptr<PreparedReport> prepareCertificate(Template &certificate, const CertificateData &data,
-                                                   QStringView artFolder = kCertificateArt);
+std::unique_ptr<PreparedReport> prepareCertificate(Template &certificate, const CertificateData &data);
 std::unique_ptr<PreparedReport> prepareCertificate(const CertificateData &data,
                                                    QStringView artFolder = kCertificateArt);
 // Many certificates as one report, one page each in the order given, each page filled through the

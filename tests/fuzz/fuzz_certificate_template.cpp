@@ -1,7 +1,7 @@
-// The certificate template filled with any texts, any border identifier and any logo size. Every
-// input must fill the template without a crash and paint; each memo keeps its text literally (the
+// The certificate template filled with any texts, any of the borders and any logo size. Every input
+// must fill the template without a crash and paint; each memo keeps its text literally (the
 // trimmed text, square brackets and all, one memo line per line of the text), never wrapped and
-// never moved out of its box; the border is always one of the ten designs.
+// never moved out of its box.
 #include "reports/CertificateReport.h"
 #include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
@@ -10,7 +10,6 @@
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -65,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList &fields = Report::certificateFieldNames();
     for (const QString &field : fields)
         certificate.fields.insert(field, FuzzSupport::text(in, 300));
-    certificate.border = FuzzSupport::text(in, 12);
+    const QString art = artFolder();
+    certificate.borderPicture = art + u"bordo_%1.svg"_s.arg(in.ConsumeIntegralInRange(1, 10), 2, 10, QChar(u'0'));
     const int logoWidth = in.ConsumeIntegralInRange(0, 400);
     const int logoHeight = in.ConsumeIntegralInRange(0, 400);
     if (logoWidth > 0 && logoHeight > 0) {
@@ -73,15 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         certificate.logo.fill(Qt::darkRed);
     }
 
-    const QString art = artFolder();
     Report::Template designed = Report::certificateTemplate(art);
     Report::Template filled = designed;
-    const auto report = Report::prepareCertificate(filled, certificate, art);
+    const auto report = Report::prepareCertificate(filled, certificate);
     FUZZ_CHECK(report->pageCount() == 1);
-
-    const QString border = Report::borderPicture(certificate.border, art);
-    FUZZ_CHECK2(QDir(art).exists(border.mid(art.size())), border);
-    FUZZ_CHECK(Report::isBorderIdentifier(border.mid(art.size()).chopped(4)));
+    FUZZ_CHECK(report->find(0, u"picBordo").value(0)->drawing);
 
     for (const QString &field : fields) {
         const QString name = u"txt"_s + field;

@@ -21,6 +21,7 @@ const QColor kBlue(0x00, 0x00, 0xFF);    // bordo_10
 const QPoint kOnTheFrame(10, 397);       // on the left side of every frame, at 96 dpi
 
 QString art() { return testDataPath(u"certprint_art/"_s); }
+QString artBorder(const QString &design) { return art() + design + u".svg"_s; }
 
 struct ExpectedMemo {
     const char16_t *field;
@@ -52,7 +53,7 @@ CertificateData wordPerField()
     const QStringList &fields = Report::certificateFieldNames();
     for (int i = 0; i < fields.size(); ++i)
         data.fields.insert(fields[i], u"  "_s + words[i] + u" \t"_s);
-    data.border = u"bordo_03"_s;
+    data.borderPicture = artBorder(u"bordo_03"_s);
     return data;
 }
 
@@ -79,8 +80,6 @@ class TestCertificateReport : public QObject
     Q_OBJECT
 
 private slots:
-    void borderPictureOfAnIdentifier_data();
-    void borderPictureOfAnIdentifier();
     void objectsLieAtTheirPlacesInDrawingOrder();
     void eachTextIsTrimmedIntoItsMemo();
     void textsReachThePdfInsideTheirBoxes();
@@ -101,29 +100,6 @@ private slots:
 private:
     std::unique_ptr<TempProgramFolder> m_folder;
 };
-
-void TestCertificateReport::borderPictureOfAnIdentifier_data()
-{
-    QTest::addColumn<QString>("identifier");
-    QTest::addColumn<QString>("design");
-    QTest::newRow("first") << u"bordo_01"_s << u"bordo_01"_s;
-    QTest::newRow("fifth") << u"bordo_05"_s << u"bordo_05"_s;
-    QTest::newRow("last") << u"bordo_10"_s << u"bordo_10"_s;
-    QTest::newRow("blanks around") << u" bordo_07  "_s << u"bordo_07"_s;
-    QTest::newRow("eleventh") << u"bordo_11"_s << u"bordo_01"_s;
-    QTest::newRow("zero") << u"bordo_00"_s << u"bordo_01"_s;
-    QTest::newRow("capitals") << u"BORDO_04"_s << u"bordo_01"_s;
-    QTest::newRow("no leading zero") << u"bordo_4"_s << u"bordo_01"_s;
-    QTest::newRow("empty") << QString() << u"bordo_01"_s;
-    QTest::newRow("path") << u"../x"_s << u"bordo_01"_s;
-}
-
-void TestCertificateReport::borderPictureOfAnIdentifier()
-{
-    QFETCH(QString, identifier);
-    QFETCH(QString, design);
-    QCOMPARE(Report::borderPicture(identifier), u":/certificates/"_s + design + u".svg"_s);
-}
 
 void TestCertificateReport::objectsLieAtTheirPlacesInDrawingOrder()
 {
@@ -208,20 +184,19 @@ void TestCertificateReport::borderIsDrawnAsVectorsNotAsABitmap()
 
 void TestCertificateReport::borderOnThePage_data()
 {
-    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<QString>("design");
     QTest::addColumn<QColor>("frame");
+    QTest::newRow("bordo_01") << u"bordo_01"_s << kRed;
     QTest::newRow("bordo_03") << u"bordo_03"_s << kGreen;
-    QTest::newRow("bordo_10, blanks around") << u" bordo_10 "_s << kBlue;
-    QTest::newRow("unknown prints bordo_01") << u"bordo_99"_s << kRed;
-    QTest::newRow("empty prints bordo_01") << QString() << kRed;
+    QTest::newRow("bordo_10") << u"bordo_10"_s << kBlue;
 }
 
 void TestCertificateReport::borderOnThePage()
 {
-    QFETCH(QString, identifier);
+    QFETCH(QString, design);
     QFETCH(QColor, frame);
     CertificateData data = wordPerField();
-    data.border = identifier;
+    data.borderPicture = artBorder(design);
     const QImage page = Report::renderPage(*Report::prepareCertificate(data, art()), 0);
     QCOMPARE(at(page, kOnTheFrame), frame);
     QCOMPARE(at(page, {1112, 397}), frame);   // the right side: the border fills the page
@@ -235,13 +210,14 @@ void TestCertificateReport::missingBorderPictureIsAFailure()
     // A template that is there, then a border whose picture is missing.
     Report::Template certificate = Report::certificateTemplate(art());
     CertificateData data = wordPerField();
-    data.border = u"bordo_05"_s;
-    QVERIFY_THROWS_EXCEPTION(Report::Error, Report::prepareCertificate(certificate, data, art()));
+    data.borderPicture = artBorder(u"bordo_05"_s);
+    QVERIFY_THROWS_EXCEPTION(Report::Error, Report::prepareCertificate(certificate, data));
 }
 
 void TestCertificateReport::longHolderNameIsCutNotWrapped()
 {
     CertificateData data;
+    data.borderPicture = artBorder(u"bordo_01"_s);
     data.fields.insert(u"NomeIntestatario"_s, QStringList(12, u"Massimiliano Ferdinando"_s).join(u' '));
     const auto report = Report::prepareCertificate(data, art());
     QCOMPARE(only(*report, 0, u"txtNomeIntestatario").lines.size(), 1);
@@ -278,6 +254,7 @@ void TestCertificateReport::logoIsFittedAndCentred()
     QFETCH(QSize, logoSize);
     QFETCH(QRectF, expected);
     CertificateData data;
+    data.borderPicture = artBorder(u"bordo_01"_s);
     data.logo = QImage(logoSize, QImage::Format_RGB32);
     data.logo.fill(QColor(0x10, 0x80, 0x10));
     const QImage page = Report::renderPage(*Report::prepareCertificate(data, art()), 0);
@@ -294,7 +271,7 @@ void TestCertificateReport::pageIsA4LandscapeWithoutMargins()
 {
     Report::Template certificate = Report::certificateTemplate(art());
     certificate.setOrientation(QPageLayout::Portrait);
-    const auto report = Report::prepareCertificate(certificate, wordPerField(), art());
+    const auto report = Report::prepareCertificate(certificate, wordPerField());
     QCOMPARE(report->pageCount(), 1);
     QCOMPARE(report->name(), u"Attestato"_s);
     QCOMPARE(report->pageLayout().orientation(), QPageLayout::Landscape);
@@ -305,13 +282,13 @@ void TestCertificateReport::pageIsA4LandscapeWithoutMargins()
 void TestCertificateReport::manyCertificatesAreOnePageEachInOrder()
 {
     const QStringList holders{u"Zeta"_s, u"Alfa"_s, u"Mezzo"_s};
-    const QStringList borders{u"bordo_03"_s, u"bordo_42"_s, u"bordo_10"_s};
+    const QStringList borders{u"bordo_03"_s, u"bordo_01"_s, u"bordo_10"_s};
     const QList<QColor> frames{kGreen, kRed, kBlue};
     QList<CertificateData> certificates;
     for (int i = 0; i < holders.size(); ++i) {
         CertificateData data = wordPerField();
         data.fields.insert(u"NomeIntestatario"_s, holders[i]);
-        data.border = borders[i];
+        data.borderPicture = artBorder(borders[i]);
         certificates << data;
     }
     const auto report = Report::prepareCertificates(certificates, art());
@@ -336,11 +313,11 @@ void TestCertificateReport::builtInArtIsThere()
     QList<QImage> pages;
     for (int i = 1; i <= 10; ++i) {
         CertificateData data;
-        data.border = u"bordo_%1"_s.arg(i, 2, 10, QChar(u'0'));
+        data.borderPicture = u":/certificates/bordo_%1.svg"_s.arg(i, 2, 10, QChar(u'0'));
         const auto report = Report::prepareCertificate(certificate, data);
-        QVERIFY2(only(*report, 0, u"picBordo").drawing, qPrintable(data.border));
+        QVERIFY2(only(*report, 0, u"picBordo").drawing, qPrintable(data.borderPicture));
         pages << Report::renderPage(*report, 0);
-        QVERIFY2(pages.last() != pages.first() || i == 1, qPrintable(data.border));
+        QVERIFY2(pages.last() != pages.first() || i == 1, qPrintable(data.borderPicture));
     }
 }
 

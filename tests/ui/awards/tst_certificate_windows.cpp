@@ -6,6 +6,7 @@
 #include "tests/support/ReportDialogChecks.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/awards/AnteprimaAttestato.h"
+#include "ui/awards/CertificatePages.h"
 #include "ui/awards/StampaAttestato.h"
 
 #include <QLabel>
@@ -23,17 +24,19 @@ using WindowMaker = std::function<std::unique_ptr<CertificateWindow>(Context &, 
 
 const QColor kLogoColour(0x20, 0x90, 0x30);
 
+// What the workspace shows: each text its field's name with blanks around and brackets.
 CertificateData workspace(bool withLogo, const QString &border = u"bordo_07"_s)
 {
-    CertificateData data;
-    for (const QString &field : Report::certificateFieldNames())
-        data.fields.insert(field, u"  "_s + field + u" [x] "_s);
-    data.border = border;
+    CertificateValues values;
+    for (int i = 0; i < CertificateRecord::kTextCount; ++i)
+        values.texts[size_t(i)] = u"  "_s + QLatin1StringView(CertificateRecord::kFields[i].name) + u" [x] "_s;
+    values[QLatin1StringView("Bordo")] = border;
+    QImage logo;
     if (withLogo) {
-        data.logo = QImage(200, 50, QImage::Format_RGB32);
-        data.logo.fill(kLogoColour);
+        logo = QImage(200, 50, QImage::Format_RGB32);
+        logo.fill(kLogoColour);
     }
-    return data;
+    return certificatePage(values, logo);
 }
 
 // What reached the prompter.
@@ -90,7 +93,10 @@ private:
         };
     }
 
-    static const void *border(const QString &id) { return Report::loadDrawing(Report::borderPicture(id)).get(); }
+    static const void *border(const QString &id)
+    {
+        return Report::loadDrawing(u":/certificates/"_s + id + u".svg"_s).get();
+    }
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(certificates); }
@@ -143,6 +149,7 @@ private slots:
         QCOMPARE(delivered.orientation, QPageLayout::Landscape);
         for (const QString &field : Report::certificateFieldNames())
             QCOMPARE(delivered.texts.value(u"txt"_s + field), field + u" [x]"_s);
+        QCOMPARE(delivered.texts.size(), 10);
         QCOMPARE(delivered.border, border(u"bordo_07"_s));
         QCOMPARE(delivered.logo.size(), QSize(200, 50));
         QCOMPARE(QColor(delivered.logo.pixel(100, 25)), kLogoColour);
@@ -150,14 +157,30 @@ private slots:
         QCOMPARE(window->result(), int(QDialog::Accepted));
     }
 
-    void unknownBorderPrintsTheFirst_data() { addWindowColumns(); }
-    void unknownBorderPrintsTheFirst()
+    void borderOfTheIdentifier_data()
     {
-        QFETCH(WindowMaker, make);
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("design");
+        QTest::newRow("first") << u"bordo_01"_s << u"bordo_01"_s;
+        QTest::newRow("tenth") << u"bordo_10"_s << u"bordo_10"_s;
+        QTest::newRow("blanks around") << u" bordo_05  "_s << u"bordo_05"_s;
+        QTest::newRow("eleventh prints bordo_01") << u"bordo_11"_s << u"bordo_01"_s;
+        QTest::newRow("capitals print bordo_01") << u"BORDO_04"_s << u"bordo_01"_s;
+        QTest::newRow("no leading zero prints bordo_01") << u"bordo_4"_s << u"bordo_01"_s;
+        QTest::newRow("empty prints bordo_01") << QString() << u"bordo_01"_s;
+        QTest::newRow("a path prints bordo_01") << u"../x"_s << u"bordo_01"_s;
+    }
+
+    // The print window stands for both: they take the same certificate.
+    void borderOfTheIdentifier()
+    {
+        QFETCH(QString, identifier);
+        QFETCH(QString, design);
         recordDeliveries();
-        const auto window = make(context, workspace(true, u"bordo_11"_s));
-        QTest::mouseClick(window->btnStampa, Qt::LeftButton);
-        QCOMPARE(delivered.border, border(u"bordo_01"_s));
+        StampaAttestato window(context, workspace(true, identifier), nullptr);
+        QTest::mouseClick(window.btnStampa, Qt::LeftButton);
+        QCOMPARE(delivered.count, 1);
+        QCOMPARE(delivered.border, border(design));
     }
 
     void missingLogoPrintsThePlaceholder_data() { addWindowColumns(); }

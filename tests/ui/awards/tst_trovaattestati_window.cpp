@@ -97,7 +97,10 @@ private:
         return print;
     }
 
-    static const void *border(const QString &id) { return Report::loadDrawing(Report::borderPicture(id)).get(); }
+    static const void *border(const QString &id)
+    {
+        return Report::loadDrawing(u":/certificates/"_s + id + u".svg"_s).get();
+    }
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(certificates); }
