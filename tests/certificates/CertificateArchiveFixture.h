@@ -1,9 +1,10 @@
 #pragma once
 
-// Certificates for the tests: the values of one certificate from the texts a test cares about, and
-// an archive file written with them, record 1 first.
+// Certificates for the search tests: the values of one certificate from the texts its line shows,
+// and an archive file written with them byte for byte, record 1 first, replacing any before.
 
 #include "certificates/CertificateRecord.h"
+#include "tests/support/CertificateFixtures.h"
 #include "core/RecordLayout.h"
 
 #include <QFile>
@@ -23,19 +24,14 @@ struct Texts {
     QString border = u"bordo_01"_s;
 };
 
+// The fixture certificate of that holder and border, with these holder data, date and signers.
 inline CertificateValues certificate(const Texts &t)
 {
-    CertificateValues values;
-    values[QLatin1StringView("DenominazioneEnte")] = u"Scuola Pizzaioli"_s;
-    values[QLatin1StringView("RecapitiEnte")] = u"Via Roma 1"_s;
-    values[QLatin1StringView("NomeAttestato")] = u"ATTESTATO"_s;
-    values[QLatin1StringView("NomeIntestatario")] = t.holder;
+    CertificateValues values = CertificateFixtures::certificate(t.holder, t.border);
     values[QLatin1StringView("DatiIntestatario")] = t.holderData;
-    values[QLatin1StringView("MotivazioneRigo01")] = u"corso base"_s;
     values[QLatin1StringView("Data")] = t.date;
     values[QLatin1StringView("Firma01")] = t.signer1;
     values[QLatin1StringView("Firma02")] = t.signer2;
-    values[QLatin1StringView("Bordo")] = t.border;
     return values;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/awards/TrovaAttestati.h"
 
 #include "certificates/CertificateSearch.h"
+#include "certificates/LogoFile.h"
 #include "core/ArchiveError.h"
 #include "core/Formats.h"
 #include "core/QuickFind.h"
@@ -12,6 +13,7 @@
 #include "ui/awards/CertificatePages.h"
 #include "ui/widgets/GradientBackground.h"
 #include "ui/widgets/Look.h"
+#include "ui/widgets/PictureButton.h"
 #include "ui/widgets/QuickFindBox.h"
 #include "ui/widgets/WindowSetup.h"
 
@@ -26,6 +28,13 @@ namespace {
 
 constexpr QSize kPanelSize(833, 529);
 const QString kArt = u":/assets/trovaattestati/"_s;
+
+// The logo of a stored certificate as the workspace shows it: its file, or else the placeholder.
+QImage storedLogo(int recordNumber)
+{
+    const QImage logo = kLogoFiles.read(recordNumber);
+    return logo.isNull() ? svgPixmap(u":/certificates/imgBianco.svg"_s, {78, 80}).toImage() : logo;
+}
 
 QString previewFailure()
 {
@@ -102,8 +111,7 @@ void TrovaAttestati::btnStampaAttestatiClick()
     QList<Report::CertificateData> pages;
     pages.reserve(records.size());
     for (const LineMatch &record : std::as_const(records))
-        pages << certificatePage(CertificateValues::loadFrom(record.record),
-                                 logoOf ? logoOf(record.number) : QImage());
+        pages << certificatePage(CertificateValues::loadFrom(record.record), storedLogo(record.number));
     try {
         const auto certificates = Report::prepareCertificates(pages);
         m_context.prompter.preview(this, *certificates, u' ' + certificates->name());

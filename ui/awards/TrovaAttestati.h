@@ -3,9 +3,6 @@
 #include "certificates/CertificateRecord.h"
 
 #include <QDialog>
-#include <QImage>
-
-#include <functional>
 
 class QPushButton;
 class QuickFindBox;
@@ -14,16 +11,13 @@ struct Context;
 // frmTrovaAttestati: every certificate of the archive as one line, sorted by holder, with the
 // quick find and the printed list. A double-clicked line hands its certificate back to the
 // workspace (certificateChosen); "Stampa attestati" puts the certificates of the listed lines that
-// hold the text in the Trova box (all of them when it is empty) into one preview, one page each.
+// hold the text in the Trova box (all of them when it is empty) into one preview, one page each,
+// each with its stored border and logo (the placeholder logo when its file cannot be read).
 class TrovaAttestati : public QDialog
 {
     Q_OBJECT
 public:
     TrovaAttestati(Context &context, QWidget *parent);
-
-    // The logo of a stored certificate, as the workspace would show it; set by the opener. Without
-    // it the certificates print without a logo.
-    std::function<QImage(int recordNumber)> logoOf;
 
     QuickFindBox *list;
     QPushButton *btnChiudi;

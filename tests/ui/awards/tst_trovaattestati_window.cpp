@@ -1,6 +1,7 @@
 // The certificate search window: the lines of the archive, the quick find, the printed list, the
 // way back from a double-clicked line to its certificate, and the print of a whole course.
 #include "certificates/CertificateSearch.h"
+#include "certificates/LogoFile.h"
 #include "core/ArchiveError.h"
 #include "reports/CertificateReport.h"
 #include "reports/Drawing.h"
@@ -50,6 +51,7 @@ struct CoursePrint {
     int pages = 0;
     QStringList holders;   // txtNomeIntestatario of each page
     QList<const void *> borders;   // the border picture of each page
+    QList<QSize> logos;    // the logo of each page
     QString pdf;           // the pages written to a PDF
 };
 
@@ -62,14 +64,17 @@ class TestTrovaAttestatiWindow : public QObject, private WindowFixture<TrovaAtte
 private:
     QListWidget *list() const { return window->list->lstRecords; }
 
+    // The archive, and a logo file of its own for every certificate but the second (40 + n wide).
     void open(const QList<Texts> &certificates)
     {
         CertificateFixture::writeArchive(certificates);
-        showWindow([](TrovaAttestati &w) { w.logoOf = [](int number) {
-                QImage logo(40 + number, 20, QImage::Format_RGB32);
-                logo.fill(Qt::darkGreen);
-                return logo;
-            }; });
+        for (int n = 1; n <= certificates.size(); ++n) {
+            QImage logo(40 + n, 20, QImage::Format_RGB32);
+            logo.fill(Qt::darkGreen);
+            if (n != 2)
+                QVERIFY(kLogoFiles.write(n, logo));
+        }
+        showWindow([](TrovaAttestati &) {});
     }
 
     void trova(const QString &text)
@@ -90,6 +95,7 @@ private:
             for (int i = 0; i < report->pageCount(); ++i) {
                 print.holders << report->find(i, u"txtNomeIntestatario").value(0)->joinedText();
                 print.borders << report->find(i, u"picBordo").value(0)->drawing.get();
+                print.logos << report->find(i, u"imgLogo").value(0)->picture.size();
             }
             QVERIFY(Report::writePdf(*report, print.pdf));
         };
@@ -292,6 +298,8 @@ private slots:
                 QCOMPARE(pages[i].contains(holders[j]), i == j);
         QCOMPARE(print.borders, (QList<const void *>{border(u"bordo_07"_s), border(u"bordo_05"_s),
                                                       border(u"bordo_01"_s)}));
+        // Each its own logo file; Bianchi (record 2 here) has none and prints the placeholder.
+        QCOMPARE(print.logos, (QList<QSize>{{78, 80}, {43, 20}, {41, 20}}));
     }
 
     void emptySelectionSaysSo_data()
