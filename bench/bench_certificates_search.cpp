@@ -3,6 +3,7 @@
 // floor), then every line built and sorted as the window lists them, then the list box filled. The
 // listing must stay within 2x of the read at each size and grow no faster than the archive.
 #include "certificates/CertificateRecord.h"
+#include "bench/ReadFloor.h"
 #include "certificates/CertificateSearch.h"
 #include "core/ProgramFolder.h"
 
@@ -62,16 +63,8 @@ void ensureArchive(int count)
 void readWholeFile(benchmark::State &state)
 {
     ensureArchive(int(state.range(0)));
-    QByteArray block(4 << 20, '\0');
-    for (auto _ : state) {
-        QFile file(CertificateRecord::path());
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot open the archive");
-        qint64 total = 0;
-        for (qint64 n; (n = file.read(block.data(), block.size())) > 0;)
-            total += n;
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        readWholeFileOnce(state, CertificateRecord::path());
     state.SetBytesProcessed(state.iterations() * state.range(0) * CertificateRecord::kSize);
 }
 

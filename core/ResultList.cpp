@@ -112,32 +112,31 @@ bool lessFolded(QStringView a, QStringView b)
 
 void sortFolded(QStringList &lines)
 {
-    // Each line folded once. The first twelve folded characters are packed into three numbers
-    // kept side by side, so most comparisons never leave the key array; equal prefixes go on to
-    // the whole folded text. Equal lines keep their order by their first place.
+    // The first twelve folded characters of each line are packed into three numbers kept side by
+    // side, so most comparisons never leave the key array; equal prefixes go on to the whole
+    // lines. Equal lines keep their order by their first place.
     struct Key {
         std::array<quint64, 3> prefix;
-        QString folded;
         qsizetype place;
     };
     std::vector<Key> keys;
     keys.reserve(size_t(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        Key key{{}, lines[i], i};
-        for (QChar &c : key.folded)
-            c = QChar(folded(c.unicode()));
+        Key key{{}, i};
+        const QString &line = lines[i];
         // A missing character packs as 0 and sorts first, as a shorter text does.
-        for (qsizetype c = 0; c < 12; ++c) {
-            const quint64 unit = c < key.folded.size() ? key.folded[c].unicode() : 0;
-            key.prefix[size_t(c / 4)] |= unit << (16 * (3 - c % 4));
-        }
-        keys.push_back(std::move(key));
+        for (qsizetype c = 0; c < 12 && c < line.size(); ++c)
+            key.prefix[size_t(c / 4)] |= quint64(folded(line[c].unicode())) << (16 * (3 - c % 4));
+        keys.push_back(key);
     }
-    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+    std::sort(keys.begin(), keys.end(), [&lines](const Key &a, const Key &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        const int order = QStringView(a.folded).compare(QStringView(b.folded));
-        return order != 0 ? order < 0 : a.place < b.place;
+        if (lessFolded(lines[a.place], lines[b.place]))
+            return true;
+        if (lessFolded(lines[b.place], lines[a.place]))
+            return false;
+        return a.place < b.place;
     });
     QStringList sorted;
     sorted.reserve(lines.size());
