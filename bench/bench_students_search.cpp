@@ -4,7 +4,6 @@
 #include "core/ProgramFolder.h"
 #include "students/StudentRecord.h"
 #include "students/StudentSearch.h"
-#include "bench/ReadFloor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -62,8 +61,16 @@ bool buildArchive(const QString &path)
 
 void BM_ReadWholeFile(benchmark::State &state)
 {
-    for (auto _ : state)
-        readWholeFileOnce(state, StudentRecord::path());
+    QByteArray block(4 << 20, '\0');
+    for (auto _ : state) {
+        QFile file(StudentRecord::path());
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot open the archive");
+        qint64 total = 0;
+        for (qint64 n; (n = file.read(block.data(), block.size())) > 0;)
+            total += n;
+        benchmark::DoNotOptimize(total);
+    }
     state.SetBytesProcessed(state.iterations() * qint64(kTrainees) * StudentRecord::kSize);
 }
 
