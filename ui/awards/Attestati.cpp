@@ -59,34 +59,25 @@ QLabel *picture(QWidget *parent, const char *name, const QRect &place, const QSt
 
 } // namespace
 
-struct Attestati::ButtonSpec {
-    PictureButton *Attestati::*member;
-    const char *name;
-    const char *picture; // resource
-    const char *word;    // accessible name
-    QRect place;
-    const char *hint;
-    void (Attestati::*click)();
-};
-
 std::span<const Attestati::ButtonSpec> Attestati::buttonSpecs()
 {
-    // The toolbar icons the two workspaces share are the trainee workspace's pictures.
+    // The toolbar icons the two workspaces share are the trainee workspace's pictures (the
+    // default folder); the others are this workspace's own.
     static const ButtonSpec kButtons[] = {
-    {&Attestati::cmdNuovo, "cmdNuovo", ":/assets/studenti/cmdNuovo.svg", "Nuovo", {24, 26, 37, 39}, "Crea un nuovo attestato.", &Attestati::cmdNuovoClick},
-    {&Attestati::cmdSalva, "cmdSalva", ":/assets/studenti/cmdSalva.svg", "Salva", {81, 26, 37, 39}, "Salva l'attestato corrente in archivio.", &Attestati::cmdSalvaClick},
-    {&Attestati::cmdTrova, "cmdTrova", ":/assets/studenti/cmdTrova.svg", "Trova", {138, 26, 37, 39}, "Trova attestati in archivio.", &Attestati::cmdTrovaClick},
-    {&Attestati::cmdAnteprima, "cmdAnteprima", ":/assets/studenti/cmdAnteprima.svg", "Anteprima", {194, 28, 148, 32}, "Visualizza l'anteprima di stampa dell'attestato corrente.", &Attestati::cmdAnteprimaClick},
-    {&Attestati::cmdStampa, "cmdStampa", ":/assets/studenti/cmdStampa.svg", "Stampa", {361, 28, 148, 32}, "Stampa l'attestato corrente.", &Attestati::cmdStampaClick},
-    {&Attestati::cmdPrimo, "cmdPrimo", ":/assets/studenti/cmdPrimo.svg", "Primo attestato", {529, 26, 37, 39}, "Visualizza il primo attestato in archivio.", &Attestati::cmdPrimoClick},
-    {&Attestati::cmdIndietro, "cmdIndietro", ":/assets/studenti/cmdIndietro.svg", "Attestato precedente", {571, 26, 37, 39}, "Visualizza l'attestato precedente in archivio.", &Attestati::cmdIndietroClick},
-    {&Attestati::cmdAvanti, "cmdAvanti", ":/assets/studenti/cmdAvanti.svg", "Attestato successivo", {691, 26, 37, 39}, "Visualizza l'attestato successivo in archivio.", &Attestati::cmdAvantiClick},
-    {&Attestati::cmdUltimo, "cmdUltimo", ":/assets/studenti/cmdUltimo.svg", "Ultimo attestato", {733, 26, 37, 39}, "Visualizza l'ultimo attestato in archivio.", &Attestati::cmdUltimoClick},
-    {&Attestati::cmdLogo, "cmdLogo", ":/assets/awards/cmdLogo.svg", "Logo", {789, 28, 68, 32}, "Carica il logo dell'Ente.", &Attestati::cmdLogoClick},
-    {&Attestati::cmdGuida, "cmdGuida", ":/assets/studenti/cmdGuida.svg", "Guida", {877, 26, 37, 39}, "Visualizza la pagina della guida sensibile al contesto.", &Attestati::cmdGuidaClick},
-    {&Attestati::cmdEsci, "cmdEsci", ":/assets/studenti/cmdEsci.svg", "Esci", {934, 26, 37, 39}, "Esci da questo ambiente di lavoro.", nullptr},
-    {&Attestati::btnTest, "btnTest", ":/assets/awards/btnTest.svg", "Testo", {860, 128, 96, 27}, "Modifica i dati testuali presenti nell'attestato.", &Attestati::btnTestClick},
-    {&Attestati::btnBordo, "btnBordo", ":/assets/awards/btnBordo.svg", "Bordo", {860, 168, 96, 27}, "Imposta il bordo dell'attestato.", &Attestati::btnBordoClick},
+    {&Attestati::cmdNuovo, "cmdNuovo", "Nuovo", {24, 26, 37, 39}, "Crea un nuovo attestato.", &Attestati::cmdNuovoClick},
+    {&Attestati::cmdSalva, "cmdSalva", "Salva", {81, 26, 37, 39}, "Salva l'attestato corrente in archivio.", &Attestati::cmdSalvaClick},
+    {&Attestati::cmdTrova, "cmdTrova", "Trova", {138, 26, 37, 39}, "Trova attestati in archivio.", &Attestati::cmdTrovaClick},
+    {&Attestati::cmdAnteprima, "cmdAnteprima", "Anteprima", {194, 28, 148, 32}, "Visualizza l'anteprima di stampa dell'attestato corrente.", &Attestati::cmdAnteprimaClick},
+    {&Attestati::cmdStampa, "cmdStampa", "Stampa", {361, 28, 148, 32}, "Stampa l'attestato corrente.", &Attestati::cmdStampaClick},
+    {&Attestati::cmdPrimo, "cmdPrimo", "Primo attestato", {529, 26, 37, 39}, "Visualizza il primo attestato in archivio.", &Attestati::cmdPrimoClick},
+    {&Attestati::cmdIndietro, "cmdIndietro", "Attestato precedente", {571, 26, 37, 39}, "Visualizza l'attestato precedente in archivio.", &Attestati::cmdIndietroClick},
+    {&Attestati::cmdAvanti, "cmdAvanti", "Attestato successivo", {691, 26, 37, 39}, "Visualizza l'attestato successivo in archivio.", &Attestati::cmdAvantiClick},
+    {&Attestati::cmdUltimo, "cmdUltimo", "Ultimo attestato", {733, 26, 37, 39}, "Visualizza l'ultimo attestato in archivio.", &Attestati::cmdUltimoClick},
+    {&Attestati::cmdLogo, "cmdLogo", "Logo", {789, 28, 68, 32}, "Carica il logo dell'Ente.", &Attestati::cmdLogoClick, ":/assets/awards/cmdLogo.svg"},
+    {&Attestati::cmdGuida, "cmdGuida", "Guida", {877, 26, 37, 39}, "Visualizza la pagina della guida sensibile al contesto.", &Attestati::cmdGuidaClick},
+    {&Attestati::cmdEsci, "cmdEsci", "Esci", {934, 26, 37, 39}, "Esci da questo ambiente di lavoro.", nullptr},
+    {&Attestati::btnTest, "btnTest", "Testo", {860, 128, 96, 27}, "Modifica i dati testuali presenti nell'attestato.", &Attestati::btnTestClick, ":/assets/awards/btnTest.svg"},
+    {&Attestati::btnBordo, "btnBordo", "Bordo", {860, 168, 96, 27}, "Imposta il bordo dell'attestato.", &Attestati::btnBordoClick, ":/assets/awards/btnBordo.svg"},
     };
     return kButtons;
 }
@@ -187,15 +178,7 @@ void Attestati::buildMockUp(QWidget *panel)
 
 void Attestati::buildButtons(QWidget *panel)
 {
-    for (const ButtonSpec &row : buttonSpecs()) {
-        auto *button = new PictureButton(QString::fromLatin1(row.name), QString::fromLatin1(row.picture),
-                                         QString::fromUtf8(row.word), row.place, panel);
-        button->setHint(QString::fromUtf8(row.hint));
-        m_hints->addHint(button, button->hint());
-        this->*row.member = button;
-        if (row.click)
-            connect(button, &PictureButton::clicked, this, row.click);
-    }
+    buildPictureButtons(this, panel, *m_hints, u":/assets/studenti/"_s, buttonSpecs());
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 }
 

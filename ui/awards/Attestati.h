@@ -3,6 +3,7 @@
 #include "certificates/CertificateArchive.h"
 #include "certificates/CertificateRecord.h"
 #include "ui/shell/Workspace.h"
+#include "ui/widgets/PictureButtonTable.h"
 
 #include <QImage>
 #include <QList>
@@ -52,7 +53,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct ButtonSpec;
+    using ButtonSpec = PictureButtonRow<Attestati>;
     static std::span<const ButtonSpec> buttonSpecs();
     void buildFrame(QWidget *panel);
     void buildMockUp(QWidget *panel);

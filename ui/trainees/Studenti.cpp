@@ -69,15 +69,6 @@ constexpr int kBarY = 30;
 
 } // namespace
 
-struct Studenti::ButtonSpec {
-    PictureButton *Studenti::*member;
-    const char *name;
-    const char *word; // accessible name
-    QRect place;
-    const char *hint;
-    void (Studenti::*click)();
-};
-
 std::span<const Studenti::ButtonSpec> Studenti::buttonSpecs()
 {
     static const ButtonSpec kButtons[] = {
@@ -189,16 +180,7 @@ void Studenti::buildFrame(QWidget *panel)
 
 void Studenti::buildButtons(QWidget *panel)
 {
-    for (const ButtonSpec &row : buttonSpecs()) {
-        const QString name = QString::fromLatin1(row.name);
-        auto *button = new PictureButton(name, u":/assets/studenti/"_s + name + u".svg"_s,
-                                         QString::fromUtf8(row.word), row.place, panel);
-        button->setHint(QString::fromUtf8(row.hint));
-        m_hints->addHint(button, button->hint());
-        this->*row.member = button;
-        if (row.click)
-            connect(button, &PictureButton::clicked, this, row.click);
-    }
+    buildPictureButtons(this, panel, *m_hints, u":/assets/studenti/"_s, buttonSpecs());
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 }
 
