@@ -7,8 +7,13 @@
 #include "core/Text.h"
 #include "ui/Context.h"
 #include "ui/Prompter.h"
+#include "certificates/LogoFile.h"
+#include "ui/awards/AnteprimaAttestato.h"
+#include "ui/awards/CertificatePages.h"
 #include "ui/awards/DatiAttestato.h"
 #include "ui/awards/MenuBordi.h"
+#include "ui/awards/StampaAttestato.h"
+#include "ui/awards/TrovaAttestati.h"
 #include "ui/shell/Guida.h"
 #include "ui/widgets/HintLine.h"
 #include "ui/widgets/Look.h"
@@ -318,7 +323,25 @@ void Attestati::cmdGuidaClick()
     openHelp(m_context, this, HelpTexts::certificates());
 }
 
-// The search, preview and print windows are not part of this workspace yet.
-void Attestati::cmdTrovaClick() {}
-void Attestati::cmdAnteprimaClick() {}
-void Attestati::cmdStampaClick() {}
+void Attestati::cmdTrovaClick()
+{
+    TrovaAttestati window(m_context, this);
+    // The chosen certificate is shown as a record read from the archive, with its stored logo.
+    connect(&window, &TrovaAttestati::certificateChosen, this, [this](int number, const CertificateValues &chosen) {
+        showCertificate(number, chosen, kLogoFiles.read(number));
+    });
+    m_context.prompter.runModal(window);
+}
+
+// What is printed is what the workspace shows now, saved or not.
+void Attestati::cmdAnteprimaClick()
+{
+    AnteprimaAttestato window(m_context, certificatePage(values(), imgLogo->image()), this);
+    m_context.prompter.runModal(window);
+}
+
+void Attestati::cmdStampaClick()
+{
+    StampaAttestato window(m_context, certificatePage(values(), imgLogo->image()), this);
+    m_context.prompter.runModal(window);
+}

@@ -5,9 +5,14 @@
 #include "core/ArchiveError.h"
 #include "tests/support/CertificateFixtures.h"
 #include "tests/support/WindowFixture.h"
+#include "reports/PreparedReport.h"
+#include "ui/awards/AnteprimaAttestato.h"
 #include "ui/awards/Attestati.h"
 #include "ui/awards/DatiAttestato.h"
 #include "ui/awards/MenuBordi.h"
+#include "ui/awards/StampaAttestato.h"
+#include "ui/awards/TrovaAttestati.h"
+#include "ui/widgets/QuickFindBox.h"
 #include "ui/shell/Guida.h"
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureButton.h"
@@ -18,6 +23,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -25,6 +31,8 @@
 
 using namespace Qt::StringLiterals;
 using Kind = FakePrompter::Kind;
+
+Q_DECLARE_METATYPE(FakePrompter::Kind)
 
 namespace {
 
@@ -508,6 +516,70 @@ private slots:
         click(window->cmdGuida);
         QCOMPARE(title, u"App Stampa Attestati"_s);
         QVERIFY(body.startsWith(u"L'app Stampa Attestati serve"_s));
+    }
+
+    // A double-clicked line of the search brings its certificate: texts, border, number and its
+    // stored logo; Save then overwrites that record.
+    void searchHandsBackACertificate()
+    {
+        QVERIFY(!CertificateArchive::save(u""_s, CertificateFixtures::certificate(u"Bianchi Rosa"_s, u"bordo_06"_s),
+                                          CertificateFixtures::logo(Qt::green)).failed);
+        QVERIFY(!CertificateArchive::save(u""_s, CertificateFixtures::certificate(u"Verdi Anna"_s, u"bordo_02"_s),
+                                          CertificateFixtures::logo(Qt::blue)).failed);
+        open();
+        int listed = 0;
+        prompter.modalHandlers.enqueue([&listed](QDialog &dialog) {
+            dialog.show(); // as running it modally would
+            QListWidget *lines = qobject_cast<TrovaAttestati *>(&dialog)->list->lstRecords;
+            listed = lines->count();
+            doubleClickRow(lines, 0); // Bianchi comes first
+            return dialog.result();
+        });
+        click(window->cmdTrova);
+        QCOMPARE(listed, 2);
+        QCOMPARE(window->lblPosizione->text(), u"1"_s);
+        QCOMPARE(text("NomeIntestatario"), u"Bianchi Rosa"_s);
+        QCOMPARE(window->txtBordo->text(), u"bordo_06"_s);
+        QCOMPARE(window->imgSfondo->image(), border(u"bordo_06"_s));
+        QVERIFY(qGreen(window->imgLogo->image().pixel(30, 15)) > 200);
+        label("Firma01")->setText(u"Altro docente"_s);
+        click(window->cmdSalva);
+        QCOMPARE(prompter.messages().last().text, kUpdated);
+        QCOMPARE(QFileInfo(CertificateRecord::path()).size(), 2 * 2019);
+    }
+
+    // Preview and print take what is on screen, saved or not, and leave the archive alone.
+    void previewAndPrintTakeTheScreen_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<Kind>("delivery");
+        QTest::newRow("cmdAnteprima") << u"cmdAnteprima"_s << u" Anteprima di stampa"_s << Kind::Preview;
+        QTest::newRow("cmdStampa") << u"cmdStampa"_s << u" Stampa documento"_s << Kind::Print;
+    }
+    void previewAndPrintTakeTheScreen()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(Kind, delivery);
+        open();
+        label("NomeIntestatario")->setText(u"Non salvato"_s);
+        QString printedHolder;
+        prompter.onDocument = [&printedHolder](const Report::Document &document) {
+            const auto *report = dynamic_cast<const Report::PreparedReport *>(&document);
+            QVERIFY(report);
+            printedHolder = report->find(0, u"txtNomeIntestatario").value(0)->joinedText();
+        };
+        prompter.modalHandlers.enqueue([](QDialog &dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton *>(u"btnStampa"_s), Qt::LeftButton);
+            return dialog.result();
+        });
+        click(window->findChild<PictureButton *>(button));
+        QCOMPARE(prompter.calls.first().kind, Kind::Modal);
+        QCOMPARE(prompter.calls.first().text, caption);
+        QCOMPARE(prompter.calls.last().kind, delivery);
+        QCOMPARE(printedHolder, u"Non salvato"_s);
+        QCOMPARE(QFileInfo(CertificateRecord::path()).size(), 0);
     }
 
     void exitCloses()
