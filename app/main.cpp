@@ -13,6 +13,8 @@
 int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(certificates);
+    Q_INIT_RESOURCE(awards);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lievitora"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));

@@ -20,6 +20,7 @@ static void initAssets()
 {
     Q_INIT_RESOURCE(assets);
     Q_INIT_RESOURCE(certificates);
+    Q_INIT_RESOURCE(awards);
 }
 
 namespace {

@@ -9,6 +9,8 @@
 static void loadProgramPictures()
 {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(certificates);
+    Q_INIT_RESOURCE(awards);
 }
 
 void ContextFixture::start()

@@ -34,3 +34,7 @@ private:
 
 // A white box with the light outline of the start screen.
 QWidget *whiteBox(QWidget *parent, const QRect &geometry, const QColor &outline);
+
+// A plain rectangle of a window's layout, painted by a style sheet rule for its name
+// ("background: white; border-radius: 6px;").
+QWidget *styledArea(QWidget *parent, const char *name, const QRect &geometry, const QString &style);
