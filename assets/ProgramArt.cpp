@@ -8,4 +8,5 @@ void loadProgramArt()
     Q_INIT_RESOURCE(assets);
     Q_INIT_RESOURCE(certificates);
     Q_INIT_RESOURCE(backup);
+    Q_INIT_RESOURCE(awards);
 }

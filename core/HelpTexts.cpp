@@ -4,9 +4,52 @@ using namespace Qt::StringLiterals;
 
 namespace HelpTexts {
 
+namespace {
+
+QStringList certificateParagraphs()
+{
+    return {
+        u"L'app Stampa Attestati serve a compilare, archiviare e stampare gli attestati e i diplomi "
+        u"che la scuola rilascia ai propri iscritti. Gli attestati si stampano su normali fogli A4 con "
+        u"qualsiasi stampante, e prima di stamparli se ne può controllare l'aspetto nell'anteprima."_s,
+
+        u"Per creare un attestato si preme Nuovo, si compilano i campi della finestra che si apre, si "
+        u"preme Applica e chiudi, si carica il logo della scuola e si preme Salva. La cornice "
+        u"decorativa si cambia con il pulsante Bordo, scegliendo fra dieci modelli."_s,
+
+        u"Nell'attestato si indicano il nome e i recapiti dell'ente o della scuola; il titolo "
+        u"dell'attestato, per esempio attestato di frequenza, attestato di riconoscimento, diploma di "
+        u"specializzazione o attestato di merito; il nome dell'intestatario, seguito da alcuni dati "
+        u"che lo identificano, come data e luogo di nascita; le informazioni aggiuntive, come il corso "
+        u"frequentato, l'esame superato o le competenze acquisite; la data di conferimento e i nomi "
+        u"delle due persone che firmano, di solito l'istruttore del corso e il direttore della scuola."_s,
+
+        u"Il logo si carica con il pulsante Logo oppure con un clic sul logo in cima all'attestato, "
+        u"scegliendo un'immagine in formato Jpeg o Bitmap. Si può usare lo stesso logo per tutti gli "
+        u"attestati oppure uno diverso per ciascuno; in ogni caso occorre premere Salva per archiviare "
+        u"dati e logo."_s,
+
+        u"Per modificare un attestato già archiviato lo si richiama con la ricerca o con le frecce, si "
+        u"preme il pulsante Testo e si correggono i dati; anche la cornice e il logo si possono "
+        u"cambiare a piacere. Alla fine si preme il pulsante con il dischetto per salvare."_s,
+
+        u"Quando si torna alla schermata degli attestati compaiono i dati dell'ultimo attestato "
+        u"archiviato. Per prepararne uno nuovo si preme Nuovo, si inseriscono i dati del nuovo "
+        u"intestatario e si preme Salva."_s,
+
+        u"Il pulsante Trova elenca in ordine alfabetico tutti gli intestatari degli attestati "
+        u"archiviati; un doppio clic su un nome mostra il relativo attestato."_s,
+
+        u"Il pulsante Stampa stampa l'attestato visualizzato sullo schermo."_s,
+    };
+}
+
+} // namespace
+
 HelpTopic general()
 {
-    return {u"Uno sguardo a Lievitora"_s, {
+    // The certificate paragraphs are also the certificate workspace's own help page.
+    QStringList paragraphs{
         u"Lievitora è il software pensato per le scuole di formazione per pizzaioli. Aiuta a gestire "
         u"corsi di qualsiasi livello, a conservare in ordine i dati degli iscritti, a pianificare le "
         u"lezioni e a stampare gli attestati di fine corso. Per ogni corso il programma tiene un "
@@ -152,40 +195,9 @@ HelpTopic general()
         u"Le lezioni di un corso si possono esportare in un foglio di Microsoft Excel, per "
         u"condividerle con chi non usa Lievitora: il file esportato contiene tutti i dati di ogni "
         u"lezione tranne i nomi dei partecipanti."_s,
-
-        u"L'app Stampa Attestati serve a compilare, archiviare e stampare gli attestati e i diplomi "
-        u"che la scuola rilascia ai propri iscritti. Gli attestati si stampano su normali fogli A4 con "
-        u"qualsiasi stampante, e prima di stamparli se ne può controllare l'aspetto nell'anteprima."_s,
-
-        u"Per creare un attestato si preme Nuovo, si compilano i campi della finestra che si apre, si "
-        u"preme Applica e chiudi, si carica il logo della scuola e si preme Salva. La cornice "
-        u"decorativa si cambia con il pulsante Bordo, scegliendo fra dieci modelli."_s,
-
-        u"Nell'attestato si indicano il nome e i recapiti dell'ente o della scuola; il titolo "
-        u"dell'attestato, per esempio attestato di frequenza, attestato di riconoscimento, diploma di "
-        u"specializzazione o attestato di merito; il nome dell'intestatario, seguito da alcuni dati "
-        u"che lo identificano, come data e luogo di nascita; le informazioni aggiuntive, come il corso "
-        u"frequentato, l'esame superato o le competenze acquisite; la data di conferimento e i nomi "
-        u"delle due persone che firmano, di solito l'istruttore del corso e il direttore della scuola."_s,
-
-        u"Il logo si carica con il pulsante Logo oppure con un clic sul logo in cima all'attestato, "
-        u"scegliendo un'immagine in formato Jpeg o Bitmap. Si può usare lo stesso logo per tutti gli "
-        u"attestati oppure uno diverso per ciascuno; in ogni caso occorre premere Salva per archiviare "
-        u"dati e logo."_s,
-
-        u"Per modificare un attestato già archiviato lo si richiama con la ricerca o con le frecce, si "
-        u"preme il pulsante Testo e si correggono i dati; anche la cornice e il logo si possono "
-        u"cambiare a piacere. Alla fine si preme il pulsante con il dischetto per salvare."_s,
-
-        u"Quando si torna alla schermata degli attestati compaiono i dati dell'ultimo attestato "
-        u"archiviato. Per prepararne uno nuovo si preme Nuovo, si inseriscono i dati del nuovo "
-        u"intestatario e si preme Salva."_s,
-
-        u"Il pulsante Trova elenca in ordine alfabetico tutti gli intestatari degli attestati "
-        u"archiviati; un doppio clic su un nome mostra il relativo attestato."_s,
-
-        u"Il pulsante Stampa stampa l'attestato visualizzato sullo schermo."_s,
-
+    };
+    paragraphs += certificateParagraphs();
+    paragraphs += QStringList{
         u"Gli archivi possono essere condivisi fra più postazioni di una rete locale, così che la "
         u"segreteria e i docenti consultino e aggiornino gli stessi dati da computer diversi."_s,
 
@@ -202,7 +214,8 @@ HelpTopic general()
         u"un'agenda delle lezioni con le relative prenotazioni e uno strumento rapido per stampare gli "
         u"attestati: tutto ciò che serve alla segreteria di una scuola per pizzaioli, con un tempo di "
         u"apprendimento quasi nullo. Buon lavoro!"_s,
-    }};
+    };
+    return {u"Uno sguardo a Lievitora"_s, paragraphs};
 }
 
 HelpTopic students()
@@ -256,6 +269,11 @@ HelpTopic students()
 
         u"La scheda di ogni iscritto si può visualizzare in anteprima o stampare."_s,
     }};
+}
+
+HelpTopic certificates()
+{
+    return {u"App Stampa Attestati"_s, certificateParagraphs()};
 }
 
 QList<HelpTopic> all()

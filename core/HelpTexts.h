@@ -15,6 +15,7 @@ namespace HelpTexts {
 
 HelpTopic general();   // start screen
 HelpTopic students();  // trainee workspace
+HelpTopic certificates(); // certificate workspace
 // Every topic, in the order of the printed user guide.
 QList<HelpTopic> all();
 

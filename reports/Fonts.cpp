@@ -38,6 +38,7 @@ QFont makeFont(const FontSpec &wanted, const QPaintDevice &device)
     font.setFamilies(familiesFor(wanted.family));
     font.setPointSizeF(wanted.pixelHeight * 72.0 / device.logicalDpiY());
     font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     return font;
 }
 

@@ -8,11 +8,12 @@ class QPaintDevice;
 namespace Report {
 
 // A font as the templates give it: the family, the height of the em in report pixels (96 to the
-// inch) and the weight.
+// inch), the weight and the slant.
 struct FontSpec {
     QString family;
     double pixelHeight = 0;
     bool bold = false;
+    bool italic = false;
 };
 
 // Report pixels for a height given in points (8 pt is 10.67 pixels).

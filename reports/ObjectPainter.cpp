@@ -3,6 +3,7 @@
 #include "reports/ReportObject.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTextOption>
 
 namespace Report {
@@ -54,17 +55,30 @@ void paintMemo(QPainter &painter, const Object &memo)
     painter.restore();
 }
 
+QRectF fittedAndCentred(const QSizeF &size, const QRectF &box)
+{
+    QRectF target(QPointF(), size.scaled(box.size(), Qt::KeepAspectRatio));
+    target.moveCenter(box.center());
+    return target;
+}
+
 void paintPicture(QPainter &painter, const Object &picture)
 {
     paintBox(painter, picture.rect, picture.box);
-    if (picture.picture.isNull() || picture.rect.isEmpty())
+    if (picture.rect.isEmpty())
         return;
-    const QSizeF fitted = QSizeF(picture.picture.size()).scaled(picture.rect.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(), fitted);
-    target.moveCenter(picture.rect.center());
+    if (picture.drawing) {
+        // Vectors straight onto the device: the painter's scale carries them to its resolution.
+        painter.save();
+        picture.drawing->render(&painter, fittedAndCentred(picture.drawing->viewBoxF().size(), picture.rect));
+        painter.restore();
+        return;
+    }
+    if (picture.picture.isNull())
+        return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture.picture);
+    painter.drawImage(fittedAndCentred(picture.picture.size(), picture.rect), picture.picture);
     painter.restore();
 }
 

@@ -10,11 +10,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QSvgRenderer;
+
 namespace Report {
 
 enum class ObjectKind {
     Memo,       // text, always printed literally
-    Picture,    // fitted into its box with its proportions kept, centred
+    Picture,    // fitted into its box with its proportions kept, centred; a drawing when it has one
     Rectangle,
     Line,       // from the box's top-left corner to its bottom-right one (height 0: horizontal)
 };
@@ -47,6 +51,10 @@ struct Object {
     TextStyle text;
     QStringList lines;   // memo text
     QImage picture;
+    // A vector picture (SVG), drawn in place of `picture` at the resolution of whatever device the
+    // page goes to, so a border stays sharp on a 600-dpi printer. Shared: it never changes once
+    // loaded, and a prepared page or a copied template holds the same one.
+    std::shared_ptr<QSvgRenderer> drawing;
 
     QString joinedText() const { return lines.join(u'\n'); }
 };

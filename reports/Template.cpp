@@ -1,6 +1,7 @@
 #include "reports/Template.h"
 
 #include "reports/BandLayout.h"
+#include "reports/Drawing.h"
 #include "reports/PreparedReport.h"
 #include "reports/ReportError.h"
 
@@ -71,6 +72,12 @@ void Template::setLines(QStringView objectName, const QStringList &lines)
 void Template::setPicture(QStringView objectName, const QImage &picture)
 {
     object(objectName).picture = picture;
+}
+
+void Template::setDrawing(QStringView objectName, const QString &svgPath)
+{
+    Object &found = object(objectName);
+    found.drawing = loadDrawing(svgPath);
 }
 
 void Template::setHeight(QStringView name, double height)

@@ -29,6 +29,9 @@ struct Template
     void setText(QStringView objectName, const QString &text);
     void setLines(QStringView objectName, const QStringList &lines);
     void setPicture(QStringView objectName, const QImage &picture);
+    // A vector picture from an SVG file or resource (see loadDrawing); throws Report::Error when
+    // it cannot be read.
+    void setDrawing(QStringView objectName, const QString &svgPath);
     // The height of an object or, when no object has that name, of a band.
     void setHeight(QStringView name, double height);
     void setOrientation(QPageLayout::Orientation orientation);

@@ -1,7 +1,7 @@
 #include "students/SlideShow.h"
 
 #include "students/PhotoFile.h"
-#include "students/PositionLabel.h"
+#include "core/PositionLabel.h"
 #include "core/RecordFile.h"
 #include "students/StudentRecord.h"
 

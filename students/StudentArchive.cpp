@@ -1,9 +1,9 @@
 #include "students/StudentArchive.h"
 
 #include "students/PhotoFile.h"
-#include "students/PositionLabel.h"
-#include "core/RecordFile.h"
-#include "core/Text.h"
+#include "core/PositionLabel.h"
+#include "core/ArchiveError.h"
+#include "core/RecordBrowse.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,47 +19,27 @@ constexpr MandatoryField kMandatory[] = {
     {"Fine", u"Attenzione: per salvare la scheda è necessario indicare la data di fine corso."},
 };
 
-qint64 numberIn(const QString &label)
+int numberIn(const QString &label)
 {
-    const std::optional<qint64> k = PositionLabel::number(label);
+    const std::optional<int> k = PositionLabel::number(label);
     if (!k)
         throw ArchiveError(u"no record number in the position label"_s);
     return *k;
 }
 
-// One read-only action on the archive; a failed step marks the outcome and keeps what was done.
-template<class Steps>
-Outcome browse(QStringView label, Steps steps)
+// The outcome of one arrow: the record's texts on screen, then its photo once the file is closed.
+Outcome shown(const RecordBrowse::Step &step)
 {
-    Outcome out{label.toString()};
-    try {
-        RecordFile file(StudentRecord::path(), StudentRecord::kSize, RecordFile::Access::Read);
-        steps(file, out);
-    } catch (const ArchiveError &) {
-        out.failed = true;
+    Outcome out{step.label};
+    out.failed = step.failed;
+    if (step.emptyArchive)
+        out.message = Outcome::Message::EmptyArchive;
+    if (step.record) {
+        out.shown = ShownRecord{step.number, StudentValues::loadFrom(*step.record), std::nullopt};
+        if (!step.failed)
+            out.shown->photo = PhotoFile::read(step.number);
     }
     return out;
-}
-
-// Closes an empty archive and reports it; false when there are records.
-bool closeIfEmpty(RecordFile &file, Outcome &out)
-{
-    if (file.count() != 0)
-        return false;
-    file.close();
-    out.message = Outcome::Message::EmptyArchive;
-    return true;
-}
-
-// Reads the record at `index` onto the screen, closes the file, then loads the photo.
-void show(RecordFile &file, qint64 index, Outcome &out)
-{
-    Record record(StudentRecord::kLayout);
-    file.read(index, record.bytes());
-    out.shown = ShownRecord{file.position(), StudentValues::loadFrom(record), std::nullopt};
-    out.label = PositionLabel::text(file.position());
-    file.close();
-    out.shown->photo = PhotoFile::read(out.shown->number);
 }
 
 } // namespace
@@ -91,53 +71,22 @@ Outcome save(QStringView label, const StudentValues &values, const QImage &photo
 
 Outcome first(QStringView label)
 {
-    return browse(label, [](RecordFile &file, Outcome &out) {
-        if (!closeIfEmpty(file, out))
-            show(file, 0, out);
-    });
+    return shown(RecordBrowse::go(RecordBrowse::Arrow::First, StudentRecord::path(), StudentRecord::kLayout, label));
 }
 
 Outcome last(QStringView label)
 {
-    return browse(label, [](RecordFile &file, Outcome &out) {
-        if (!closeIfEmpty(file, out))
-            show(file, file.count() - 1, out);
-    });
+    return shown(RecordBrowse::go(RecordBrowse::Arrow::Last, StudentRecord::path(), StudentRecord::kLayout, label));
 }
 
 Outcome next(QStringView label)
 {
-    return browse(label, [](RecordFile &file, Outcome &out) {
-        if (PositionLabel::isNewRecord(out.label))
-            out.label = u"0"_s;
-        const qint64 count = file.count();
-        if (count == 0) {
-            out.label.clear();
-            closeIfEmpty(file, out);
-            return;
-        }
-        const qint64 k = numberIn(out.label);
-        if (k < count)
-            show(file, k, out);
-        else
-            file.close();
-    });
+    return shown(RecordBrowse::go(RecordBrowse::Arrow::Next, StudentRecord::path(), StudentRecord::kLayout, label));
 }
 
 Outcome previous(QStringView label)
 {
-    return browse(label, [](RecordFile &file, Outcome &out) {
-        if (Text::trimmed(out.label) == u"1"_s) {
-            file.close();
-            return;
-        }
-        if (closeIfEmpty(file, out))
-            return;
-        if (PositionLabel::isNewRecord(out.label))
-            show(file, 0, out);
-        else
-            show(file, numberIn(out.label) - 2, out);
-    });
+    return shown(RecordBrowse::go(RecordBrowse::Arrow::Previous, StudentRecord::path(), StudentRecord::kLayout, label));
 }
 
 std::optional<MissingField> missingMandatory(const StudentValues &values)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "students/RecordSave.h"
+#include "core/RecordSave.h"
 #include "students/StudentRecord.h"
 
 #include <QImage>

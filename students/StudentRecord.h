@@ -1,6 +1,6 @@
 #pragma once
 
-#include "students/FieldTexts.h"
+#include "core/FieldTexts.h"
 #include "core/RecordLayout.h"
 
 #include <QLatin1StringView>

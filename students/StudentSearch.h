@@ -1,6 +1,6 @@
 #pragma once
 
-#include "students/RecordScan.h"
+#include "core/RecordScan.h"
 #include "students/StudentRecord.h"
 
 #include <QList>

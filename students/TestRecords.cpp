@@ -1,7 +1,7 @@
 #include "students/TestRecords.h"
 
 #include "core/ProgramFolder.h"
-#include "students/RecordScan.h"
+#include "core/RecordScan.h"
 #include "core/ResultList.h"
 #include "core/Text.h"
 

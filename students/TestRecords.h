@@ -1,8 +1,8 @@
 #pragma once
 
-#include "students/FieldTexts.h"
+#include "core/FieldTexts.h"
 #include "core/RecordLayout.h"
-#include "students/RecordSave.h"
+#include "core/RecordSave.h"
 
 #include <QLatin1StringView>
 #include <QString>

@@ -30,6 +30,7 @@ void addTopicRows()
     QTest::addColumn<HelpTopic>("topic");
     QTest::newRow("general") << HelpTexts::general();
     QTest::newRow("students") << HelpTexts::students();
+    QTest::newRow("certificates") << HelpTexts::certificates();
 }
 
 } // namespace
@@ -42,6 +43,7 @@ void TestHelpTexts::topicHasItsTitleAndParagraphs_data()
 
     QTest::newRow("general") << HelpTexts::general() << u"Uno sguardo a Lievitora"_s << 41;
     QTest::newRow("students") << HelpTexts::students() << u"App Archivio Iscritti"_s << 11;
+    QTest::newRow("certificates") << HelpTexts::certificates() << u"App Stampa Attestati"_s << 8;
 }
 
 void TestHelpTexts::topicHasItsTitleAndParagraphs()

@@ -1,7 +1,7 @@
 // Two copies of the program appending to one archive at the same time: every record lands whole
 // at its own index. The test starts this same executable twice as the two writers.
 #include "core/ProgramFolder.h"
-#include "students/RecordScan.h"
+#include "core/RecordScan.h"
 #include "students/StudentArchive.h"
 #include "tests/support/TempProgramFolder.h"
 

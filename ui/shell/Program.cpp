@@ -1,5 +1,6 @@
 #include "ui/shell/Program.h"
 
+#include "ui/awards/Attestati.h"
 #include "ui/shell/Avvio.h"
 #include "ui/shell/CambiaPassword.h"
 #include "ui/Context.h"
@@ -47,7 +48,7 @@ Program::Program(Context &context) : m_context(context)
                              "frmSlideshow_Studenti", "frmTrovaStudenti", "frmAnteprimaStudenti",
                              "frmStampaStudenti", "frmProve_Sostenute"})
         m_windows.emplace_back(pendingSecondary(name));
-    m_attestati = create<PendingWorkspace>(u"frmAttestati"_s, u" Lievitora - Stampa Attestati"_s);
+    m_attestati = create<Attestati>(context);
     for (const char *name : {"frmDatiAttestato", "frmAnteprimaAttestato", "frmStampaAttestato", "frmMenuBordi",
                              "frmTrovaAttestati"})
         m_windows.emplace_back(pendingSecondary(name));

@@ -2,6 +2,7 @@
 
 #include "ui/Context.h"
 #include "reports/PreparedReport.h"
+#include "ui/Prompter.h"
 
 using namespace Qt::StringLiterals;
 

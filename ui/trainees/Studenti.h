@@ -3,6 +3,7 @@
 #include "students/StudentRecord.h"
 #include "reports/StudentSheet.h"
 #include "ui/shell/Workspace.h"
+#include "ui/widgets/PictureButtonTable.h"
 
 #include <QImage>
 
@@ -55,7 +56,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct ButtonSpec;
+    using ButtonSpec = PictureButtonRow<Studenti>;
     static std::span<const ButtonSpec> buttonSpecs();
     void buildFrame(QWidget *panel);
     void buildButtons(QWidget *panel);

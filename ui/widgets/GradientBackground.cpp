@@ -53,3 +53,13 @@ QWidget *roundedBox(QWidget *parent, const char *name, const QRect &geometry, co
                            .arg(box->objectName(), fill, look.outline.name(), QString::number(look.radius)));
     return box;
 }
+
+QWidget *styledArea(QWidget *parent, const char *name, const QRect &geometry, const QString &style)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(u'#' + w->objectName() + QStringLiteral(" { ") + style + QStringLiteral(" }"));
+    return w;
+}

@@ -48,3 +48,7 @@ inline QWidget *whiteBox(QWidget *parent, const QRect &geometry, const QColor &o
 {
     return roundedBox(parent, "box", geometry, {outline, 6});
 }
+
+// A plain rectangle of a window's layout, painted by a style sheet rule for its name
+// ("background: white; border-radius: 6px;").
+QWidget *styledArea(QWidget *parent, const char *name, const QRect &geometry, const QString &style);

@@ -2,13 +2,13 @@
 #include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
 #include "ui/trainees/StampaStudenti.h"
+#include "tests/support/ReportDialogChecks.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using Kind = FakePrompter::Kind;
@@ -186,16 +186,8 @@ private slots:
         QFETCH(WindowMaker, make);
         QFETCH(Kind, callKind);
         QFETCH(QString, failure);
-        prompter.onDocument = [](const Report::Document &) { throw std::runtime_error("printer gone"); };
-        const auto window = make(context, workspaceData(true));
-        window->show();
-        QTest::mouseClick(window->btnStampa, Qt::LeftButton);
-
-        QCOMPARE(prompter.calls.size(), 2);
-        QCOMPARE(prompter.calls[0].kind, callKind);
-        QCOMPARE(prompter.calls[1].kind, Kind::Warning);
-        QCOMPARE(prompter.calls[1].text, failure);
-        QVERIFY(!window->isVisible());
+        ReportDialogChecks::failureIsReportedAndTheWindowCloses(*make(context, workspaceData(true)), prompter,
+                                                                callKind, failure);
     }
 
     void annullaClosesWithoutTouchingTheReport_data() { addWindowColumns(); }
@@ -203,13 +195,8 @@ private slots:
     {
         QFETCH(WindowMaker, make);
         recordDeliveries();
-        const auto window = make(context, workspaceData(true));
-        window->show();
-        QTest::mouseClick(window->btnAnnulla, Qt::LeftButton);
-        QVERIFY(prompter.calls.isEmpty());
+        ReportDialogChecks::annullaClosesWithoutPrinting(*make(context, workspaceData(true)), prompter);
         QCOMPARE(delivered.count, 0);
-        QVERIFY(!window->isVisible());
-        QCOMPARE(window->result(), int(QDialog::Rejected));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "students/PositionLabel.h"
+#include "core/PositionLabel.h"
 
 #include "core/Text.h"
 

@@ -1,6 +1,6 @@
-#include "students/RecordSave.h"
+#include "core/RecordSave.h"
 
-#include "students/PositionLabel.h"
+#include "core/PositionLabel.h"
 #include "core/RecordFile.h"
 #include "core/Text.h"
 

@@ -1,4 +1,4 @@
-#include "students/RecordScan.h"
+#include "core/RecordScan.h"
 
 #include "core/RecordFile.h"
 #include "core/Text.h"

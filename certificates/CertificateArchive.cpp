@@ -1,0 +1,117 @@
+#include "certificates/CertificateArchive.h"
+
+#include "certificates/LogoFile.h"
+#include "core/PositionLabel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace CertificateArchive {
+namespace {
+
+constexpr MandatoryField kRequired[] = {
+    {"DenominazioneEnte", u"Attenzione: per salvare la scheda è necessario indicare la denominazione dell'Ente che conferisce l'attestato."},
+    {"RecapitiEnte", u"Attenzione: per salvare la scheda è necessario indicare i recapiti dell'Ente che conferisce l'attestato."},
+    {"NomeAttestato", u"Attenzione: per salvare la scheda è necessario indicare il nome dell'attestato."},
+    {"NomeIntestatario", u"Attenzione: per salvare la scheda è necessario indicare il nome dell'intestatario dell'attestato."},
+    {"DatiIntestatario", u"Attenzione: per salvare la scheda è necessario indicare i dati identificativi dell'intestatario dell'attestato."},
+    {"Data", u"Attenzione: per salvare la scheda è necessario indicare la data di conferimento dell'attestato."},
+    {"Firma01", u"Attenzione: per salvare la scheda è necessario indicare il nome del primo sottoscrittore dell'attestato."},
+    {"Firma02", u"Attenzione: per salvare la scheda è necessario indicare il nome del secondo sottoscrittore dell'attestato."},
+};
+
+constexpr const char16_t *kDefaults[CertificateRecord::kTextCount] = {
+    u"DENOMINAZIONE ENTE",
+    u"Recapiti Ente",
+    u"NOME ATTESTATO",
+    u"Nome intestatario attestato",
+    u"Altri dati intestatario",
+    u"Informazioni aggiuntive (rigo 1)",
+    u"Informazioni aggiuntive (rigo 2)",
+    u"gg/mm/aaaa",
+    u"Nome di chi firma",
+    u"Nome di chi firma",
+};
+
+// The outcome of one arrow: the record's texts, then its logo once the archive is closed.
+Outcome shown(const RecordBrowse::Step &step)
+{
+    Outcome out{step.label};
+    out.failed = step.failed;
+    if (step.emptyArchive)
+        out.message = Outcome::Message::EmptyArchive;
+    if (step.record) {
+        out.shown = ShownCertificate{step.number, CertificateValues::loadFrom(*step.record)};
+        if (!step.failed)
+            out.logo = kLogoFiles.read(step.number);
+    }
+    return out;
+}
+
+} // namespace
+
+QString Outcome::messageText() const
+{
+    switch (message) {
+    case Message::None: return {};
+    case Message::EmptyArchive: return emptyArchiveMessage();
+    case Message::Inserted: return insertedMessage();
+    case Message::Updated: return updatedMessage();
+    }
+    return {};
+}
+
+Outcome open()
+{
+    Outcome out = go(RecordBrowse::Arrow::Last, u""_s);
+    if (out.failed || !out.shown) {
+        out = Outcome{};
+        return out;
+    }
+    out.message = Outcome::Message::None;
+    return out;
+}
+
+Outcome save(QStringView label, const CertificateValues &values, const QImage &logo)
+{
+    Record record(CertificateRecord::kLayout);
+    values.storeInto(record);
+    const SaveResult saved = saveRecord(CertificateRecord::path(), record, label);
+    Outcome out{saved.label};
+    out.failed = saved.failed;
+    if (saved.failed)
+        return out;
+    const std::optional<int> number = PositionLabel::number(saved.label);
+    if (!number || !kLogoFiles.write(*number, logo))
+        out.logo = QImage();
+    out.message = saved.inserted ? Outcome::Message::Inserted : Outcome::Message::Updated;
+    return out;
+}
+
+Outcome go(RecordBrowse::Arrow arrow, QStringView label)
+{
+    return shown(RecordBrowse::go(arrow, CertificateRecord::path(), CertificateRecord::kLayout, label));
+}
+
+std::optional<MissingField> missingRequired(const CertificateValues &values)
+{
+    return firstMissing(kRequired, [&values](QLatin1StringView field) { return values[field]; });
+}
+
+CertificateValues defaults()
+{
+    CertificateValues values;
+    for (int i = 0; i < CertificateRecord::kTextCount; ++i)
+        values.texts[size_t(i)] = QString::fromUtf16(kDefaults[i]);
+    return values;
+}
+
+QString emptyArchiveMessage() { return u"L'archivio non contiene nessuna scheda."_s; }
+
+QString insertedMessage() { return u"L'attestato corrente è stato inserito in archivio."_s; }
+
+QString updatedMessage()
+{
+    return u"Le modifiche apportate all'attestato corrente sono state salvate in archivio."_s;
+}
+
+} // namespace CertificateArchive

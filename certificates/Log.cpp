@@ -1,0 +1,3 @@
+#include "certificates/Log.h"
+
+Q_LOGGING_CATEGORY(lcCertificates, "lievitora.certificates")
