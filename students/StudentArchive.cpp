@@ -2,8 +2,8 @@
 
 #include "students/PhotoFile.h"
 #include "students/PositionLabel.h"
-#include "core/RecordFile.h"
-#include "core/Text.h"
+#include "students/RecordNavigation.h"
+#include "core/ArchiveError.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,52 +27,28 @@ int numberIn(const QString &label)
     return *k;
 }
 
-// One read-only action on the archive; a failed step marks the outcome and keeps what was done.
-template<class Steps>
-Outcome browse(QStringView label, Steps steps)
+// One browsing action: the record read goes on screen, then its photo is loaded.
+Outcome browse(QStringView label, RecordNavigation::Move move)
 {
-    Outcome out{label.toString()};
-    try {
-        RecordFile file(StudentRecord::path(), StudentRecord::kSize, RecordFile::Access::Read);
-        steps(file, out);
-    } catch (const ArchiveError &) {
-        out.failed = true;
+    RecordNavigation::Result moved =
+        RecordNavigation::navigate(StudentRecord::path(), StudentRecord::kSize, move, label);
+    Outcome out{moved.label};
+    out.failed = moved.failed;
+    if (moved.emptyArchive)
+        out.message = Outcome::Message::EmptyArchive;
+    if (moved.number) {
+        Record record(StudentRecord::kLayout);
+        record.bytes() = std::move(moved.bytes);
+        out.shown = ShownRecord{*moved.number, StudentValues::loadFrom(record), PhotoFile::read(*moved.number)};
     }
     return out;
-}
-
-// Closes an empty archive and reports it; false when there are records.
-bool closeIfEmpty(RecordFile &file, Outcome &out)
-{
-    if (file.count() != 0)
-        return false;
-    file.close();
-    out.message = Outcome::Message::EmptyArchive;
-    return true;
-}
-
-// Reads the record at `index` onto the screen, closes the file, then loads the photo.
-void show(RecordFile &file, int index, Outcome &out)
-{
-    Record record(StudentRecord::kLayout);
-    file.read(index, record.bytes());
-    out.shown = ShownRecord{file.position(), StudentValues::loadFrom(record), std::nullopt};
-    out.label = PositionLabel::text(file.position());
-    file.close();
-    out.shown->photo = PhotoFile::read(out.shown->number);
 }
 
 } // namespace
 
 QString Outcome::messageText() const
 {
-    switch (message) {
-    case Message::None: return {};
-    case Message::EmptyArchive: return emptyArchiveMessage();
-    case Message::Inserted: return SaveMessages::inserted();
-    case Message::Updated: return SaveMessages::updated();
-    }
-    return {};
+    return actionMessageText(message);
 }
 
 Outcome save(QStringView label, const StudentValues &values, const QImage &photo)
@@ -89,63 +65,17 @@ Outcome save(QStringView label, const StudentValues &values, const QImage &photo
     return out;
 }
 
-Outcome first(QStringView label)
-{
-    return browse(label, [](RecordFile &file, Outcome &out) {
-        if (!closeIfEmpty(file, out))
-            show(file, 0, out);
-    });
-}
-
-Outcome last(QStringView label)
-{
-    return browse(label, [](RecordFile &file, Outcome &out) {
-        if (!closeIfEmpty(file, out))
-            show(file, file.count() - 1, out);
-    });
-}
-
-Outcome next(QStringView label)
-{
-    return browse(label, [](RecordFile &file, Outcome &out) {
-        if (PositionLabel::isNewRecord(out.label))
-            out.label = u"0"_s;
-        const int count = file.count();
-        if (count == 0) {
-            out.label.clear();
-            closeIfEmpty(file, out);
-            return;
-        }
-        const int k = numberIn(out.label);
-        if (k < count)
-            show(file, k, out);
-        else
-            file.close();
-    });
-}
-
-Outcome previous(QStringView label)
-{
-    return browse(label, [](RecordFile &file, Outcome &out) {
-        if (Text::trimmed(out.label) == u"1"_s) {
-            file.close();
-            return;
-        }
-        if (closeIfEmpty(file, out))
-            return;
-        if (PositionLabel::isNewRecord(out.label))
-            show(file, 0, out);
-        else
-            show(file, numberIn(out.label) - 2, out);
-    });
-}
+Outcome first(QStringView label) { return browse(label, RecordNavigation::Move::First); }
+Outcome last(QStringView label) { return browse(label, RecordNavigation::Move::Last); }
+Outcome next(QStringView label) { return browse(label, RecordNavigation::Move::Next); }
+Outcome previous(QStringView label) { return browse(label, RecordNavigation::Move::Previous); }
 
 std::optional<MissingField> missingMandatory(const StudentValues &values)
 {
     return firstMissing(kMandatory, [&values](QLatin1StringView field) { return values[field]; });
 }
 
-QString emptyArchiveMessage() { return u"L'archivio non contiene nessuna scheda."_s; }
+QString emptyArchiveMessage() { return SaveMessages::emptyArchive(); }
 
 QString duplicateNeedsStoredRecordMessage()
 {

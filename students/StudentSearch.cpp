@@ -112,10 +112,14 @@ QList<LineMatch> recordsForLine(QStringView line)
     return recordsWithLine(StudentRecord::path(), StudentRecord::kLayout, line, resultLine);
 }
 
-QString addParticipant(QStringView participants, const StudentValues &trainee)
+QString participantEntry(const StudentValues &trainee)
 {
-    const QString entry = Text::trimmed(trainee[QLatin1StringView("Studente")]) + u" (cel. "_s
-                          + Text::trimmed(trainee[QLatin1StringView("Cel")]) + u")"_s;
+    return Text::trimmed(trainee[QLatin1StringView("Studente")]) + u" (cel. "_s
+           + Text::trimmed(trainee[QLatin1StringView("Cel")]) + u")"_s;
+}
+
+QString addParticipant(QStringView participants, const QString &entry)
+{
     const QString before = Text::trimmed(participants);
     if (before.isEmpty())
         return entry;

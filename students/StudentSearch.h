@@ -77,13 +77,18 @@ QString countText(qsizetype lineCount);
 // Throws ArchiveError: the window then closes without a message.
 QList<LineMatch> recordsForLine(QStringView line);
 
-// Mode "corsi": the participants text after adding one trainee. The entry is the trimmed name,
-// " (cel. ", the trimmed mobile number and ")"; it becomes the whole text when the trimmed text is
-// empty, and otherwise follows the trimmed text after a line break (CR LF).
-QString addParticipant(QStringView participants, const StudentValues &trainee);
+// Mode "corsi": a trainee as one participant entry, the trimmed name, " (cel. ", the trimmed
+// mobile number and ")".
+QString participantEntry(const StudentValues &trainee);
 
-inline constexpr char16_t kModeStudents[] = u"studenti";
-inline constexpr char16_t kModeCourses[] = u"corsi";
+// The participants text after adding one entry: the entry becomes the whole text when the trimmed
+// text is empty, and otherwise follows the trimmed text after a line break (CR LF).
+QString addParticipant(QStringView participants, const QString &entry);
+inline QString addParticipant(QStringView participants, const StudentValues &trainee)
+{
+    return addParticipant(participants, participantEntry(trainee));
+}
+
 
 QString printTitle(); // "Riepilogo schede iscritti in archivio"
 

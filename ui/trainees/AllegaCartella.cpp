@@ -1,5 +1,7 @@
 #include "ui/trainees/AllegaCartella.h"
 
+#include "ui/CallerTag.h"
+
 #include "students/Attachments.h"
 #include "ui/Context.h"
 #include "ui/widgets/FocusFrame.h"
@@ -8,7 +10,6 @@
 #include "ui/Prompter.h"
 #include "ui/widgets/QuickFindBox.h"
 #include "core/ShellOpen.h"
-#include "ui/trainees/Studenti.h"
 #include "core/Text.h"
 #include "ui/widgets/WindowSetup.h"
 
@@ -21,7 +22,6 @@ using WindowSetup::place;
 
 namespace {
 
-const QString kCallerWorkspace = u"studenti"_s;
 const QColor kBoxTop{0xA8, 0xCA, 0xE5};
 
 QString numbered(const char *prefix, int number)
@@ -172,13 +172,13 @@ void AllegaCartella::imgCancellaClick(int number)
 
 void AllegaCartella::btnApplicaClick()
 {
-    if (Text::trimmed(lblMemory->text()) != kCallerWorkspace)
+    if (callerTagFromText(Text::trimmed(lblMemory->text())) != CallerTag::Studenti)
         return;
-    if (m_workspace) {
-        for (int i = StudentRecord::kEditCount; i < StudentRecord::kFieldCount; ++i) {
-            const QLatin1StringView field(StudentRecord::kFields[i].name);
-            m_workspace->attachmentLabel(field)->setText(value(field));
-        }
+    StudentValues attachments;
+    for (int i = StudentRecord::kEditCount; i < StudentRecord::kFieldCount; ++i) {
+        const QLatin1StringView field(StudentRecord::kFields[i].name);
+        attachments[field] = value(field);
     }
+    emit attachmentsApplied(attachments);
     accept();
 }

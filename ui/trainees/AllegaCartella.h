@@ -11,12 +11,11 @@ class PictureButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Studenti;
 struct Context;
 
 // frmAllegaCartella: the three files attached to a trainee. Picking a file copies it into the
 // attachments folder and keeps its bare name; "Apri" opens that copy. The names and descriptions go
-// back into the workspace only with "Applica e chiudi".
+// back to the caller only with "Applica e chiudi".
 class AllegaCartella : public QDialog
 {
     Q_OBJECT
@@ -37,8 +36,6 @@ public:
     void setAttachments(const StudentValues &trainee);
     void setValue(QLatin1StringView field, const QString &text);
     QString value(QLatin1StringView field) const; // the edit's text, trimmed
-    // The workspace whose attachment labels "Applica e chiudi" fills (caller tag "studenti").
-    void setWorkspace(Studenti *workspace) { m_workspace = workspace; }
 
     QLabel *lblMemory;
     QPushButton *btnAnnulla;
@@ -49,11 +46,14 @@ public:
     void imgCancellaClick(int number);
     void btnApplicaClick();
 
+signals:
+    // "Applica e chiudi" under the caller tag "studenti": the six attachment fields, trimmed.
+    void attachmentsApplied(const StudentValues &attachments);
+
 private:
     void buildSlot(int number, const QRect &box);
     QLineEdit *editFor(QLatin1StringView field) const;
 
     Context &m_context;
     std::array<Slot, kSlots> m_slots{};
-    Studenti *m_workspace = nullptr;
 };

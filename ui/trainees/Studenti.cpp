@@ -1,5 +1,8 @@
 #include "ui/trainees/Studenti.h"
 
+#include "ui/CallerTag.h"
+#include "students/PhotoFile.h"
+
 #include "core/ArchiveError.h"
 #include "ui/trainees/AllegaCartella.h"
 #include "ui/trainees/AnteprimaStudenti.h"
@@ -249,6 +252,19 @@ void Studenti::showRecord(int number, const StudentValues &values, const QImage 
     imgFoto->setImage(photo.isNull() ? m_placeholder : photo);
 }
 
+void Studenti::showTrainee(qint64 number, const StudentValues &values)
+{
+    showRecord(int(number), values, PhotoFile::read(int(number)));
+}
+
+void Studenti::setAttachments(const StudentValues &attachments)
+{
+    for (int i = StudentRecord::kEditCount; i < StudentRecord::kFieldCount; ++i) {
+        const QLatin1StringView field(StudentRecord::kFields[i].name);
+        attachmentLabel(field)->setText(attachments[field]);
+    }
+}
+
 void Studenti::showEvent(QShowEvent *event)
 {
     Workspace::showEvent(event);
@@ -342,7 +358,7 @@ void Studenti::cmdSlideshowClick()
 void Studenti::btnWebcamClick()
 {
     WebCam window(m_context, this);
-    window.lblMemory->setText(u"euro_01"_s);
+    window.lblMemory->setText(callerTagText(CallerTag::Euro01));
     window.setImportTarget(imgFoto);
     m_context.prompter.runModal(window);
 }
@@ -412,16 +428,16 @@ void Studenti::btnProveClick()
 void Studenti::cmdTrovaClick()
 {
     TrovaStudenti window(m_context, this);
-    window.lblMemory->setText(u"studenti"_s);
-    window.setWorkspace(this);
+    window.lblMemory->setText(callerTagText(CallerTag::Studenti));
+    connect(&window, &TrovaStudenti::traineeChosen, this, &Studenti::showTrainee);
     m_context.prompter.runModal(window);
 }
 
 void Studenti::cmdFileClick()
 {
     AllegaCartella window(m_context, this);
-    window.lblMemory->setText(u"studenti"_s);
+    window.lblMemory->setText(callerTagText(CallerTag::Studenti));
     window.setAttachments(values());
-    window.setWorkspace(this);
+    connect(&window, &AllegaCartella::attachmentsApplied, this, &Studenti::setAttachments);
     m_context.prompter.runModal(window);
 }

@@ -32,6 +32,10 @@ public:
     StudentValues values() const;
     // Puts a stored record on screen: the texts, the number and the photo (placeholder when null).
     void showRecord(int number, const StudentValues &values, const QImage &photo);
+    // A trainee picked in the search: the record with its stored photo.
+    void showTrainee(qint64 number, const StudentValues &values);
+    // The six attachment labels from the attachment fields of `attachments`.
+    void setAttachments(const StudentValues &attachments);
     QImage placeholder() const { return m_placeholder; }
     // What the printed sheet shows: the 26 texts and the photo.
     Report::StudentSheetData sheetData() const;

@@ -1,5 +1,7 @@
 #include "ui/trainees/TrovaStudenti.h"
 
+#include "ui/CallerTag.h"
+
 #include "core/ArchiveError.h"
 #include "ui/Context.h"
 #include "ui/widgets/EnterOrder.h"
@@ -7,20 +9,18 @@
 #include "core/Formats.h"
 #include "ui/widgets/GradientBackground.h"
 #include "ui/widgets/Look.h"
-#include "students/PhotoFile.h"
 #include "reports/PreparedReport.h"
 #include "ui/Prompter.h"
 #include "ui/widgets/QuickFindBox.h"
 #include "reports/ResultListReport.h"
-#include "ui/trainees/Studenti.h"
 #include "core/Text.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 using WindowSetup::place;
@@ -189,15 +189,15 @@ void TrovaStudenti::lstRecordsDblClick()
         reject();
         return;
     }
-    // Every record with that line is taken, in file order: the workspace keeps the last one on
-    // screen, the participants list gets each of them.
-    const QString mode = Text::trimmed(lblMemory->text());
+    // Every record with that line is handed back, in file order: the workspace keeps the last one
+    // on screen, the participants list gets each of them.
+    const CallerTag caller = callerTagFromText(Text::trimmed(lblMemory->text()));
     for (const LineMatch &picked : std::as_const(records)) {
         const StudentValues values = StudentValues::loadFrom(picked.record);
-        if (mode == StudentSearch::kModeStudents && m_workspace)
-            m_workspace->showRecord(picked.number, values, PhotoFile::read(picked.number));
-        else if (mode == StudentSearch::kModeCourses && m_participants)
-            m_participants->setPlainText(StudentSearch::addParticipant(m_participants->toPlainText(), values));
+        if (caller == CallerTag::Studenti)
+            emit traineeChosen(picked.number, values);
+        else if (caller == CallerTag::Corsi)
+            emit participantChosen(StudentSearch::participantEntry(values));
     }
     accept();
 }

@@ -7,24 +7,18 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QuickFindBox;
-class Studenti;
 struct Context;
 
 // frmTrovaStudenti: the trainee search. Ten filters, then the matching trainees as result lines
-// with the quick find and the printed list; a double-clicked line is shown in the trainee
-// workspace (caller tag "studenti") or added to a lesson's participants (caller tag "corsi").
+// with the quick find and the printed list. A double-clicked line hands its trainee back to the
+// caller: to be shown (caller tag "studenti") or added to a lesson's participants ("corsi").
 class TrovaStudenti : public QDialog
 {
     Q_OBJECT
 public:
     TrovaStudenti(Context &context, QWidget *parent);
-
-    // Where a picked trainee goes: the workspace for "studenti", the participants box for "corsi".
-    void setWorkspace(Studenti *workspace) { m_workspace = workspace; }
-    void setParticipants(QPlainTextEdit *participants) { m_participants = participants; }
 
     QLineEdit *filter(QLatin1StringView field) const;
 
@@ -43,6 +37,11 @@ public:
     void btnStampaClick();
     void lstRecordsDblClick();
 
+signals:
+    // One signal per record whose line was double-clicked, in file order.
+    void traineeChosen(qint64 recordNumber, const StudentValues &trainee);  // caller "studenti"
+    void participantChosen(const QString &entry);                            // caller "corsi"
+
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -53,6 +52,4 @@ private:
 
     Context &m_context;
     QList<QLineEdit *> m_filters; // in the order of StudentSearch::kFilters
-    Studenti *m_workspace = nullptr;
-    QPlainTextEdit *m_participants = nullptr;
 };

@@ -61,7 +61,7 @@ private:
         showWindow([&](AllegaCartella &w) {
             w.lblMemory->setText(tag);
             w.setAttachments(values);
-            w.setWorkspace(workspace.get());
+            QObject::connect(&w, &AllegaCartella::attachmentsApplied, workspace.get(), &Studenti::setAttachments);
         });
     }
 

@@ -99,6 +99,15 @@ private:
 
     void doubleClickRow(int row) { ::doubleClickRow(list(), row); }
 
+    // Adds each participant the window hands back to `participants`, as the lesson workspace does.
+    void collectParticipants(QPlainTextEdit &participants)
+    {
+        QObject::connect(window.get(), &TrovaStudenti::participantChosen, &participants,
+                         [&participants](const QString &entry) {
+                             participants.setPlainText(StudentSearch::addParticipant(participants.toPlainText(), entry));
+                         });
+    }
+
 private slots:
     void init() { start(); }
     void cleanup() { finish(); }
@@ -367,8 +376,8 @@ private slots:
         QPlainTextEdit participants;
         participants.setPlainText(u"Bianchi Rosa (cel. 320 111)\n\n  \n"_s);
         open(mode);
-        window->setWorkspace(&workspace);
-        window->setParticipants(&participants);
+        QObject::connect(window.get(), &TrovaStudenti::traineeChosen, &workspace, &Studenti::showTrainee);
+        collectParticipants(participants);
         search();
         QCOMPARE(list()->item(1)->text(), list()->item(2)->text());
         doubleClickRow(row);
@@ -400,7 +409,7 @@ private slots:
         store(valuesOf(noMobile));
         QPlainTextEdit participants(u"  \n"_s);
         open(u"corsi"_s);
-        window->setParticipants(&participants);
+        collectParticipants(participants);
         search();
         doubleClickRow(0);
         QCOMPARE(participants.toPlainText(), u"Verdi Anna (cel. )"_s);
@@ -408,7 +417,7 @@ private slots:
         // A second import, in a new window as the lesson workspace does it, goes on a new line.
         store(valuesOf({u"Neri Ugo"_s, {}, u"Base"_s, u"B"_s, {}, {}}));
         open(u"corsi"_s);
-        window->setParticipants(&participants);
+        collectParticipants(participants);
         search({{u"Classe"_s, u"b"_s}});
         doubleClickRow(0);
         QCOMPARE(participants.document()->blockCount(), 2);
@@ -421,7 +430,7 @@ private slots:
         Studenti workspace(context);
         workspace.imgFoto->setImage(StudentFixtures::picture(Qt::yellow));
         open();
-        window->setWorkspace(&workspace);
+        QObject::connect(window.get(), &TrovaStudenti::traineeChosen, &workspace, &Studenti::showTrainee);
         search();
         doubleClickRow(0);
         QCOMPARE(workspace.lblPosizione->text(), u"1"_s);
@@ -443,7 +452,7 @@ private slots:
         store(valuesOf({u"Rossi Mario"_s, {}, u"Base"_s, u"A"_s, {}, {}}));
         Studenti workspace(context);
         open();
-        window->setWorkspace(&workspace);
+        QObject::connect(window.get(), &TrovaStudenti::traineeChosen, &workspace, &Studenti::showTrainee);
         search();
         if (changeRecord) {
             const auto out = StudentArchive::save(u"1"_s, valuesOf({u"Rossi Maria"_s, {}, u"Base"_s, u"A"_s, {}, {}}), {});
