@@ -176,4 +176,17 @@ QString failure()
            u"sia già aperto."_s;
 }
 
+HelpTopic helpTopic()
+{
+    return {u"Esportazione archivio lezioni in Microsoft Excel"_s, {
+        u"Il pulsante Esporta archivio trasferisce l'archivio delle lezioni del corso in un foglio di "
+        u"lavoro di Microsoft Excel, che si può aprire con qualsiasi programma in grado di gestire i file "
+        u"XLS (per esempio Open Office, Libre Office o Microsoft Office)."_s,
+        u"Dopo aver aperto la finestra con la griglia dei dati, fare clic sull'icona di Excel: il programma "
+        u"crea all'istante un file XLS con le schede dell'archivio, che si può aprire subito rispondendo "
+        u"sì alla domanda che compare."_s,
+        u"A questo punto basta salvare il file sul proprio disco con il nome che si preferisce."_s,
+    }};
+}
+
 } // namespace LessonExport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HelpTexts.h"
 #include "courses/LessonRecord.h"
 
 #include <QList>
@@ -75,5 +76,8 @@ QString openCommand();
 QString confirmExport();   // asked before writing (Yes/No)
 QString confirmOpen();     // asked after writing (Yes/No)
 QString failure();         // plain box
+
+// The help window of the export window.
+HelpTopic helpTopic();
 
 } // namespace LessonExport
