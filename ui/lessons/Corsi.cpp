@@ -231,9 +231,10 @@ bool Corsi::eventFilter(QObject *watched, QEvent *event)
                                  || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 && key->text().size() == 1);
             return !allowed;
         }
-    } else if (event->type() == QEvent::FocusOut) {
-        auto *left = qobject_cast<QLineEdit *>(watched);
-        if (left && Text::trimmed(left->text()).isEmpty())
+    } else if (event->type() == QEvent::FocusOut && watched != date) {
+        // Only the times and the total are refilled when left empty.
+        auto *left = static_cast<QLineEdit *>(watched);
+        if (Text::trimmed(left->text()).isEmpty())
             left->setText(left == total ? u"0"_s : u"0:00"_s);
     }
     return Workspace::eventFilter(watched, event);
