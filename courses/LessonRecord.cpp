@@ -56,6 +56,7 @@ QString participantsFromScreen(QStringView onScreen)
     text.replace(QChar::LineSeparator, u'\n');
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(u"\r\n"_s, u"\n"_s);
+    text.replace(u'\r', u'\n');
     text.replace(u"\n"_s, u"\r\n"_s);
     return text;
 }

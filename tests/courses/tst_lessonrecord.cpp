@@ -206,6 +206,7 @@ private slots:
         QTest::newRow("LF from elsewhere") << u"Rossi\nBianchi"_s << u"Rossi\nBianchi"_s << u"Rossi\r\nBianchi"_s;
         QTest::newRow("LF CR of old imports") << u"Rossi\n\rBianchi"_s << u"Rossi\n\nBianchi"_s
                                               << u"Rossi\r\n\r\nBianchi"_s;
+        QTest::newRow("lone CR") << u"Rossi\rBianchi"_s << u"Rossi\nBianchi"_s << u"Rossi\r\nBianchi"_s;
         QTest::newRow("one line") << u"Rossi (cel. 3)"_s << u"Rossi (cel. 3)"_s << u"Rossi (cel. 3)"_s;
     }
 
@@ -216,8 +217,9 @@ private slots:
         QFETCH(QString, storedAgain);
         QCOMPARE(LessonRecord::participantsForScreen(stored), screen);
         QCOMPARE(LessonRecord::participantsFromScreen(screen), storedAgain);
-        QCOMPARE(LessonRecord::participantsFromScreen(u"Rossi\u2028Bianchi\u2029Verdi"_s),
-                 u"Rossi\r\nBianchi\r\nVerdi"_s);
+        QCOMPARE(LessonRecord::participantsFromScreen(storedAgain), storedAgain);
+        QCOMPARE(LessonRecord::participantsFromScreen(u"Rossi\u2028Bianchi\u2029Verdi\rBlu"_s),
+                 u"Rossi\r\nBianchi\r\nVerdi\r\nBlu"_s);
     }
 
     void shortBufferReadsAsZeros()
