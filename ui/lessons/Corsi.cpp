@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 using LR = LessonRecord::FieldIndex;
@@ -284,7 +285,10 @@ void Corsi::appendParticipant(const QString &entry)
 void Corsi::showEvent(QShowEvent *event)
 {
     Workspace::showEvent(event);
-    cmdNuovoClick();
+    // Opening a course starts on a new lesson; the window coming back from being minimised keeps
+    // the lesson on screen.
+    if (!event->spontaneous())
+        cmdNuovoClick();
 }
 
 void Corsi::cmdNuovoClick()
