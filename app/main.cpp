@@ -13,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(lessons);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lievitora"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));

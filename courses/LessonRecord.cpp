@@ -42,6 +42,25 @@ std::optional<bool> confirmedFrom(QStringView storedText)
     return std::nullopt;
 }
 
+QString participantsForScreen(QStringView stored)
+{
+    QString text = stored.toString();
+    text.replace(u"\r\n"_s, u"\n"_s);
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString participantsFromScreen(QStringView onScreen)
+{
+    QString text = onScreen.toString();
+    text.replace(QChar::LineSeparator, u'\n');
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(u"\r\n"_s, u"\n"_s);
+    text.replace(u'\r', u'\n');
+    text.replace(u"\n"_s, u"\r\n"_s);
+    return text;
+}
+
 } // namespace LessonRecord
 
 void Lesson::storeInto(Record &record) const

@@ -58,6 +58,10 @@ QString confirmedText(bool confirmed);
 // leaves the check box as it was.
 std::optional<bool> confirmedFrom(QStringView storedText);
 
+// The participant list is stored with CR LF line breaks; a text box holds one '\n' per break.
+QString participantsForScreen(QStringView stored);
+QString participantsFromScreen(QStringView onScreen);
+
 } // namespace LessonRecord
 
 // The ten texts of one lesson, in the order of the table, exactly as the workspace holds them

@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 static void initAssets()
 {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(lessons);
     Q_INIT_RESOURCE(lessonlists);
 }
 

@@ -1,6 +1,7 @@
 // Save, first, previous, next and last of the lesson workspace on a course file.
 #include "courses/LessonArchive.h"
 #include "core/ArchiveError.h"
+#include "tests/support/LessonFixtures.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QFile>
@@ -12,6 +13,10 @@ using Outcome = LessonArchive::Outcome;
 using Message = LessonArchive::Outcome::Message;
 
 Q_DECLARE_METATYPE(Message)
+
+using LessonFixtures::bytesOf;
+using LessonFixtures::fill;
+using LessonFixtures::lesson;
 
 namespace {
 
@@ -26,37 +31,6 @@ Outcome run(Action action, const QString &course, const QString &label)
     case Action::Last: return LessonArchive::last(course, label);
     }
     return {};
-}
-
-Lesson lesson(const QString &type, const QString &date = u"10/03/2026"_s)
-{
-    Lesson l;
-    l[LessonRecord::Tipo] = type;
-    l[LessonRecord::Data] = date;
-    l[LessonRecord::OraInizio] = u"09:00"_s;
-    l[LessonRecord::OraFine] = u"12:30"_s;
-    l[LessonRecord::Istruttore] = u"Esposito Gennaro"_s;
-    l[LessonRecord::Partecipanti] = u"Rossi Mario (cel. 333 1234567)\r\nBianchi Anna (cel. )"_s;
-    l[LessonRecord::Totale] = u"2"_s;
-    l[LessonRecord::Location] = u"Laboratorio"_s;
-    l[LessonRecord::Note] = u"  portare il grembiule  "_s;
-    l[LessonRecord::Confermata] = LessonRecord::confirmedText(false);
-    return l;
-}
-
-// A course file of n lessons "Lezione 1" ... "Lezione n".
-void fill(const QString &course, int n)
-{
-    for (int i = 1; i <= n; ++i)
-        QVERIFY(!LessonArchive::save(course, u""_s, lesson(u"Lezione "_s + QString::number(i))).failed);
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 } // namespace

@@ -197,6 +197,31 @@ private slots:
         QCOMPARE(again.mid(138, 6), QByteArray("1\0\0\0\0\0", 6));
     }
 
+    void participantsBetweenFileAndScreen_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("storedAgain");
+        QTest::newRow("CR LF") << u"Rossi\r\nBianchi\r\n"_s << u"Rossi\nBianchi\n"_s << u"Rossi\r\nBianchi\r\n"_s;
+        QTest::newRow("LF from elsewhere") << u"Rossi\nBianchi"_s << u"Rossi\nBianchi"_s << u"Rossi\r\nBianchi"_s;
+        QTest::newRow("LF CR of old imports") << u"Rossi\n\rBianchi"_s << u"Rossi\n\nBianchi"_s
+                                              << u"Rossi\r\n\r\nBianchi"_s;
+        QTest::newRow("lone CR") << u"Rossi\rBianchi"_s << u"Rossi\nBianchi"_s << u"Rossi\r\nBianchi"_s;
+        QTest::newRow("one line") << u"Rossi (cel. 3)"_s << u"Rossi (cel. 3)"_s << u"Rossi (cel. 3)"_s;
+    }
+
+    void participantsBetweenFileAndScreen()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, screen);
+        QFETCH(QString, storedAgain);
+        QCOMPARE(LessonRecord::participantsForScreen(stored), screen);
+        QCOMPARE(LessonRecord::participantsFromScreen(screen), storedAgain);
+        QCOMPARE(LessonRecord::participantsFromScreen(storedAgain), storedAgain);
+        QCOMPARE(LessonRecord::participantsFromScreen(u"Rossi\u2028Bianchi\u2029Verdi\rBlu"_s),
+                 u"Rossi\r\nBianchi\r\nVerdi\r\nBlu"_s);
+    }
+
     void shortBufferReadsAsZeros()
     {
         const Lesson lesson = Lesson::fromBytes(QByteArray("Pizza", 5));

@@ -9,6 +9,7 @@
 static void loadProgramPictures()
 {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(lessons);
 }
 
 void ContextFixture::start()

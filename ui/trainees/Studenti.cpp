@@ -16,6 +16,7 @@
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureButton.h"
 #include "ui/widgets/PictureToDisk.h"
+#include "ui/widgets/WorkspaceParts.h"
 #include "students/PositionLabel.h"
 #include "ui/trainees/Prove_Sostenute.h"
 #include "ui/Prompter.h"
@@ -70,31 +71,11 @@ static_assert(std::size(kEdits) == StudentRecord::kEditCount);
 
 constexpr int kBarY = 30;
 
-// A plain coloured rectangle of the layout; `blank` ones empty the hint line under the mouse.
-QWidget *area(QWidget *parent, const char *name, const QRect &geometry, const QString &style)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(u'#' + w->objectName() + u" { "_s + style + u" }"_s);
-    return w;
-}
-
 } // namespace
 
-struct Studenti::ButtonSpec {
-    PictureButton *Studenti::*member;
-    const char *name;
-    const char *word; // accessible name
-    QRect place;
-    const char *hint;
-    void (Studenti::*click)();
-};
-
-std::span<const Studenti::ButtonSpec> Studenti::buttonSpecs()
+std::span<const WorkspaceParts::Button<Studenti>> Studenti::buttonSpecs()
 {
-    static const ButtonSpec kButtons[] = {
+    static const WorkspaceParts::Button<Studenti> kButtons[] = {
     {&Studenti::cmdNuovo, "cmdNuovo", "Nuovo", {24, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda.", &Studenti::cmdNuovoClick},
     {&Studenti::cmdDuplica, "cmdDuplica", "Duplica", {64, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &Studenti::cmdDuplicaClick},
     {&Studenti::cmdSalva, "cmdSalva", "Salva", {104, kBarY, 37, 39}, "Salva la scheda in archivio.", &Studenti::cmdSalvaClick},
@@ -159,27 +140,20 @@ Studenti::Studenti(Context &context, QWidget *parent)
 
 void Studenti::buildFrame(QWidget *panel)
 {
-    auto *frame = new GradientBackground(Look::kWorkspaceTop, panel);
-    frame->setObjectName(u"bkgCornice"_s);
-    frame->setGeometry(8, 8, 978, 675);
-    auto *border = area(panel, "shpCornice", {8, 8, 978, 675}, u"border: 2px solid white; border-radius: 8px;"_s);
-    border->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    QList<QWidget *> blanks{this, panel, frame};
-    for (const QRect &box : {QRect(18, 22, 210, 55), QRect(232, 22, 328, 55), QRect(566, 22, 260, 55),
-                             QRect(832, 22, 146, 55)})
-        blanks << area(panel, "shpBarra", box, u"background: white; border-radius: 6px;"_s);
-    blanks << area(panel, "bkgArea", {16, 80, 962, 556}, u"background: #C8D6E3;"_s);
-    blanks << area(panel, "bkgScheda", {24, 88, 946, 538}, u"background: white;"_s);
-    blanks << area(panel, "shpFoto", {30, 94, 324, 410}, u"background: #E0E9F1;"_s);
-    blanks << area(panel, "shpBarraFoto", {30, 512, 324, 60}, u"background: #E0E9F1;"_s);
+    QList<QWidget *> blanks{this, panel, WorkspaceParts::frame(panel)};
+    blanks << WorkspaceParts::buttonBars(panel, {QRect(18, 22, 210, 55), QRect(232, 22, 328, 55),
+                                                 QRect(566, 22, 260, 55), QRect(832, 22, 146, 55)});
+    blanks << styledArea(panel, "bkgArea", {16, 80, 962, 556}, u"background: #C8D6E3;"_s);
+    blanks << styledArea(panel, "bkgScheda", {24, 88, 946, 538}, u"background: white;"_s);
+    blanks << styledArea(panel, "shpFoto", {30, 94, 324, 410}, u"background: #E0E9F1;"_s);
+    blanks << styledArea(panel, "shpBarraFoto", {30, 512, 324, 60}, u"background: #E0E9F1;"_s);
 
     auto *heading = new QLabel(panel);
     heading->setObjectName(u"icoIntestazione"_s);
     heading->setGeometry(364, 94, 600, 32);
     heading->setPixmap(svgPixmap(u":/assets/studenti/intestazione.svg"_s, {600, 32}, devicePixelRatioF()));
     heading->setAccessibleName(u"Scheda iscritto"_s);
-    auto *line = area(panel, "shpLinea", {364, 132, 600, 6},
+    auto *line = styledArea(panel, "shpLinea", {364, 132, 600, 6},
                       u"background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #4682B4, stop:1 white);"_s);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -189,12 +163,7 @@ void Studenti::buildFrame(QWidget *panel)
     imgBianco = new PhotoBox(u"imgBianco"_s, {38, 102, 307, 394}, panel);
     imgBianco->hide();
 
-    area(panel, "shpInfo", {16, 642, 962, 32}, u"background: #3030DD;"_s);
-    panInfo = new QLabel(u"Pronto per archiviare una nuova scheda..."_s, panel);
-    panInfo->setObjectName(u"panInfo"_s);
-    panInfo->setGeometry(22, 650, 950, 20);
-    panInfo->setFont(Look::font(u"Tahoma"_s, 12));
-    panInfo->setStyleSheet(u"color: white;"_s);
+    panInfo = WorkspaceParts::hintBar(panel, QColor(0x30, 0x30, 0xDD));
 
     m_hints = new HintLine(panInfo);
     for (QWidget *w : blanks)
@@ -203,16 +172,7 @@ void Studenti::buildFrame(QWidget *panel)
 
 void Studenti::buildButtons(QWidget *panel)
 {
-    for (const ButtonSpec &row : buttonSpecs()) {
-        const QString name = QString::fromLatin1(row.name);
-        auto *button = new PictureButton(name, u":/assets/studenti/"_s + name + u".svg"_s,
-                                         QString::fromUtf8(row.word), row.place, panel);
-        button->setHint(QString::fromUtf8(row.hint));
-        m_hints->addHint(button, button->hint());
-        this->*row.member = button;
-        if (row.click)
-            connect(button, &PictureButton::clicked, this, row.click);
-    }
+    WorkspaceParts::buildButtons(*this, panel, buttonSpecs(), u"studenti"_s, *m_hints);
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 }
 

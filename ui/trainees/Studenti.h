@@ -3,6 +3,7 @@
 #include "students/StudentRecord.h"
 #include "reports/StudentSheet.h"
 #include "ui/shell/Workspace.h"
+#include "ui/widgets/WorkspaceParts.h"
 
 #include <QImage>
 
@@ -55,8 +56,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct ButtonSpec;
-    static std::span<const ButtonSpec> buttonSpecs();
+    static std::span<const WorkspaceParts::Button<Studenti>> buttonSpecs();
     void buildFrame(QWidget *panel);
     void buildButtons(QWidget *panel);
     void apply(const StudentArchive::Outcome &outcome);

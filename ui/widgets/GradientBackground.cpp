@@ -49,3 +49,13 @@ QWidget *whiteBox(QWidget *parent, const QRect &geometry, const QColor &outline)
                            .arg(outline.name()));
     return box;
 }
+
+QWidget *styledArea(QWidget *parent, const char *name, const QRect &geometry, const QString &style)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(u'#' + w->objectName() + QStringLiteral(" { ") + style + QStringLiteral(" }"));
+    return w;
+}

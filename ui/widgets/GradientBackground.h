@@ -34,3 +34,7 @@ private:
 
 // A white box with the light outline of the start screen.
 QWidget *whiteBox(QWidget *parent, const QRect &geometry, const QColor &outline);
+
+// A plain rectangle of a layout with its own style sheet (a fill, a border, a radius); the name
+// is its object name, so the hint line can tell it as background.
+QWidget *styledArea(QWidget *parent, const char *name, const QRect &geometry, const QString &style);
