@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -71,26 +72,41 @@ void appendCell(QByteArray &out, QStringView text)
         text = text.sliced(1);
     while (!text.isEmpty() && text.back().unicode() <= 32)
         text.chop(1);
-    // Windows-1252 holds ASCII and 0xA0 to 0xFF at their own codes: such a text goes byte by byte.
-    const bool direct = std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
-    });
+    // Windows-1252 holds ASCII and 0xA0 to 0xFF at their own codes: a text of only those, and with
+    // nothing to write as a reference, is copied character by character.
+    enum : char { Plain, Reference, Encode };
+    static const std::array<char, 256> kind = [] {
+        std::array<char, 256> k{};
+        for (int b = 0x80; b < 0xA0; ++b)
+            k[size_t(b)] = Encode;
+        for (const CharacterReference &r : kReferences)
+            k[static_cast<unsigned char>(r.character)] = Reference;
+        return k;
+    }();
+    char worst = Plain;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        worst = std::max(worst, u > 0xFF ? char(Encode) : kind[u]);
+    }
+    if (worst == Plain) {
+        const qsizetype at = out.size();
+        out.resize(at + text.size());
+        std::transform(text.begin(), text.end(), out.data() + at, [](QChar c) { return char(c.unicode()); });
+        return;
+    }
+    const QByteArray bytes = worst == Encode ? Cp1252::encode(text) : QByteArray();
     const auto append = [&out](char c) {
         if (const char *reference = referenceFor(c))
             out.append(reference);
         else
             out.append(c);
     };
-    if (direct && std::none_of(text.begin(), text.end(), [](QChar c) { return referenceFor(char(c.unicode())); })) {
-        const qsizetype at = out.size();
-        out.resize(at + text.size());
-        std::transform(text.begin(), text.end(), out.data() + at, [](QChar c) { return char(c.unicode()); });
-    } else if (direct) {
+    if (worst == Encode) {
+        for (const char c : bytes)
+            append(c);
+    } else {
         for (const QChar c : text)
             append(char(c.unicode()));
-    } else {
-        for (const char c : Cp1252::encode(text))
-            append(c);
     }
 }
 
