@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <vector>
 
 namespace ResultList {
 
@@ -102,8 +103,20 @@ bool lessFolded(QStringView a, QStringView b)
 
 void sortFolded(QStringList &lines)
 {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return lessFolded(a, b); });
+    // Each line folded once; the folded keys then compare as plain texts, code unit by code unit,
+    // which is what lessFolded does one character at a time.
+    std::vector<std::pair<QString, qsizetype>> keys;
+    keys.reserve(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        keys.emplace_back(Text::lowerAscii(lines[i]), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
+        return QStringView(a.first).compare(QStringView(b.first), Qt::CaseSensitive) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const auto &key : keys)
+        sorted.append(lines[key.second]);
+    lines = std::move(sorted);
 }
 
 } // namespace ResultList
