@@ -9,4 +9,6 @@ void loadProgramArt()
     Q_INIT_RESOURCE(certificates);
     Q_INIT_RESOURCE(backup);
     Q_INIT_RESOURCE(awards);
+    Q_INIT_RESOURCE(lessons);
+    Q_INIT_RESOURCE(lessonlists);
 }

@@ -2,6 +2,7 @@
 // one certificate to a 600-dpi PDF; 200 certificates printed one by one, each to its own PDF; the
 // same 200 as one report of 200 pages into one PDF (its size is counted). The one-report figure
 // must stay within 1.2x of the 200 single ones: no step may grow with the square of the pages.
+#include "assets/ProgramArt.h"
 #include "reports/CertificateReport.h"
 #include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
@@ -103,7 +104,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    Q_INIT_RESOURCE(certificates);
+    loadProgramArt();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

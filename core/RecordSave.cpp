@@ -12,7 +12,20 @@ QString inserted() { return u"La scheda corrente è stata inserita in archivio."
 
 QString updated() { return u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s; }
 
+QString emptyArchive() { return u"L'archivio non contiene nessuna scheda."_s; }
+
 } // namespace SaveMessages
+
+QString actionMessageText(ActionMessage message)
+{
+    switch (message) {
+    case ActionMessage::None: return {};
+    case ActionMessage::EmptyArchive: return SaveMessages::emptyArchive();
+    case ActionMessage::Inserted: return SaveMessages::inserted();
+    case ActionMessage::Updated: return SaveMessages::updated();
+    }
+    return {};
+}
 
 QString SaveResult::successMessage() const
 {

@@ -29,7 +29,12 @@ SaveResult saveRecord(const QString &path, const Record &record, QStringView lab
 namespace SaveMessages {
 QString inserted(); // "La scheda corrente è stata inserita in archivio."
 QString updated();  // "Le modifiche apportate alla scheda corrente sono state salvate in archivio."
+QString emptyArchive(); // "L'archivio non contiene nessuna scheda."
 } // namespace SaveMessages
+
+// The information a workspace shows after saving or browsing its archive.
+enum class ActionMessage { None, EmptyArchive, Inserted, Updated };
+QString actionMessageText(ActionMessage message); // empty for None
 
 // A field that must not be empty (after trimming) for a save, with its warning.
 struct MandatoryField {

@@ -4,6 +4,8 @@
 #include "core/FieldBytes.h"
 #include "core/ParallelRecordScan.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <array>
 
@@ -17,6 +19,20 @@ LineFormat::LineFormat(const RecordLayout &layout, std::span<const Column> colum
         m_parts.push_back({QStringView(c.label), &layout.field(QLatin1StringView(c.field)), c.width});
 }
 
+namespace {
+
+QByteArrayView trimmedBytes(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.front()) <= 32)
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) <= 32)
+        bytes.chop(1);
+    return bytes;
+}
+
+} // namespace
+
+// One code-page byte is one character, so cutting the bytes cuts the text.
 QString LineFormat::build(const Record &record) const
 {
     return build(record.bytes().constData());
@@ -25,7 +41,8 @@ QString LineFormat::build(const Record &record) const
 QString LineFormat::build(const char *record) const
 {
     const auto kept = [&](const Part &p) {
-        const QByteArrayView text = FieldBytes::text(m_kind, record, *p.field);
+        // A zero-terminated field is stored untrimmed; its column shows it trimmed all the same.
+        const QByteArrayView text = trimmedBytes(FieldBytes::text(m_kind, record, *p.field));
         return p.width == kRest ? text : text.first(std::min<qsizetype>(text.size(), p.width));
     };
     qsizetype length = 0;

@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev
   libquazip1-qt6-dev
   libsqlite3-dev
+  libreoffice-calc-nogui
 )
 
 missing=()

@@ -46,13 +46,7 @@ Outcome shown(const RecordBrowse::Step &step)
 
 QString Outcome::messageText() const
 {
-    switch (message) {
-    case Message::None: return {};
-    case Message::EmptyArchive: return emptyArchiveMessage();
-    case Message::Inserted: return SaveMessages::inserted();
-    case Message::Updated: return SaveMessages::updated();
-    }
-    return {};
+    return actionMessageText(message);
 }
 
 Outcome save(QStringView label, const StudentValues &values, const QImage &photo)
@@ -94,7 +88,7 @@ std::optional<MissingField> missingMandatory(const StudentValues &values)
     return firstMissing(kMandatory, [&values](QLatin1StringView field) { return values[field]; });
 }
 
-QString emptyArchiveMessage() { return u"L'archivio non contiene nessuna scheda."_s; }
+QString emptyArchiveMessage() { return SaveMessages::emptyArchive(); }
 
 QString duplicateNeedsStoredRecordMessage()
 {

@@ -34,7 +34,7 @@ struct ShownRecord {
 };
 
 struct Outcome {
-    enum class Message { None, EmptyArchive, Inserted, Updated };
+    using Message = ActionMessage;
 
     QString label; // the position label's text afterwards (the input when untouched)
     std::optional<ShownRecord> shown;

@@ -25,7 +25,8 @@ QString lineFieldByField(const Record &record)
 {
     QString line;
     for (const ResultList::Column &c : kColumns) {
-        const QString text = record.get(QLatin1StringView(c.field));
+        // Each column shows its field trimmed, whichever way the field is stored.
+        const QString text = Text::trimmed(record.get(QLatin1StringView(c.field)));
         line += QStringView(c.label) + (c.width == ResultList::kRest ? text : Text::padOrCut(text, c.width));
     }
     return line;

@@ -1,3 +1,4 @@
+#include "assets/ProgramArt.h"
 #include "reports/CertificateReport.h"
 #include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
@@ -306,7 +307,7 @@ void TestCertificateReport::manyCertificatesAreOnePageEachInOrder()
 
 void TestCertificateReport::builtInArtIsThere()
 {
-    Q_INIT_RESOURCE(certificates);
+    loadProgramArt();
     // Every design and every fixed picture the program prints is built in, and each design is
     // drawn over the whole sheet.
     Report::Template certificate = Report::certificateTemplate();

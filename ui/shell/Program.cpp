@@ -7,6 +7,10 @@
 #include "ui/shell/Guida.h"
 #include "ui/shell/Info.h"
 #include "ui/shell/Password.h"
+#include "ui/lessons/ApriCatalogo.h"
+#include "ui/lessons/Corsi.h"
+#include "ui/lessons/CreaCatalogo.h"
+#include "ui/lessons/MenuCorsi.h"
 #include "ui/trainees/Studenti.h"
 #include "ui/widgets/WindowSetup.h"
 #include "ui/shell/Workspace.h"
@@ -52,9 +56,12 @@ Program::Program(Context &context) : m_context(context)
     for (const char *name : {"frmDatiAttestato", "frmAnteprimaAttestato", "frmStampaAttestato", "frmMenuBordi",
                              "frmTrovaAttestati"})
         m_windows.emplace_back(pendingSecondary(name));
-    m_menuCorsi = create<PendingWorkspace>(u"frmMenuCorsi"_s, u" Lievitora - Prenotazione Lezioni"_s);
-    for (const char *name : {"frmCreaCatalogo", "frmApriCatalogo", "frmCorsi", "frmCalendario", "frmDaConfermare",
-                             "frmTrovaLezioni", "frmExpCorso", "frmAnteprimaLezione", "frmStampaLezione"})
+    m_menuCorsi = create<MenuCorsi>(context);
+    m_creaCatalogo = create<CreaCatalogo>(context);
+    m_apriCatalogo = create<ApriCatalogo>(context);
+    m_corsi = create<Corsi>(context);
+    for (const char *name : {"frmCalendario", "frmDaConfermare", "frmTrovaLezioni", "frmExpCorso",
+                             "frmAnteprimaLezione", "frmStampaLezione"})
         m_windows.emplace_back(pendingSecondary(name));
 
     connect(m_password, &Password::loggedIn, this, [this] { WindowSetup::showMaximized(*m_avvio); });
@@ -66,8 +73,23 @@ Program::Program(Context &context) : m_context(context)
     connect(m_avvio, &Avvio::coursesRequested, this, [this] { showWorkspace(m_menuCorsi); });
     connect(m_avvio, &Avvio::certificatesRequested, this, [this] { showWorkspace(m_attestati); });
     connect(m_avvio, &Avvio::exitRequested, this, &Program::quitRequested);
-    for (Workspace *workspace : {m_studenti, m_menuCorsi, m_attestati})
+    for (Workspace *workspace : {m_studenti, m_attestati, static_cast<Workspace *>(m_corsi)})
         connect(workspace, &Workspace::closed, this, [this, workspace] { backToStart(workspace); });
+
+    connect(m_menuCorsi, &MenuCorsi::closed, this, [this](CallerTag tag) {
+        if (tag == CallerTag::Creazione)
+            leadOn(m_menuCorsi, m_creaCatalogo);
+        else if (tag == CallerTag::Apertura)
+            leadOn(m_menuCorsi, m_apriCatalogo);
+        else
+            backToStart(m_menuCorsi);
+    });
+    connect(m_creaCatalogo, &CreaCatalogo::closed, this, [this] { backToStart(m_creaCatalogo); });
+    connect(m_apriCatalogo, &ApriCatalogo::closed, this, [this] { backToStart(m_apriCatalogo); });
+    connect(m_apriCatalogo, &ApriCatalogo::courseChosen, this, [this](const CourseCatalogue::OpenCourse &course) {
+        m_corsi->openCourse(course);
+        leadOn(m_apriCatalogo, m_corsi);
+    });
 }
 
 Program::~Program() = default;
@@ -89,6 +111,12 @@ void Program::showWorkspace(QWidget *workspace)
 {
     WindowSetup::showMaximized(*workspace);
     workspace->activateWindow();
+}
+
+void Program::leadOn(QWidget *from, QWidget *to)
+{
+    showWorkspace(to);
+    from->hide();
 }
 
 void Program::backToStart(QWidget *workspace)

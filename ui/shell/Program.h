@@ -7,8 +7,12 @@
 #include <vector>
 
 struct Context;
+class ApriCatalogo;
 class Avvio;
 class CambiaPassword;
+class Corsi;
+class CreaCatalogo;
+class MenuCorsi;
 class Password;
 class Workspace;
 class QWidget;
@@ -29,7 +33,10 @@ public:
     CambiaPassword *cambiaPassword() const { return m_cambiaPassword; }
     Avvio *avvio() const { return m_avvio; }
     Workspace *studenti() const { return m_studenti; }
-    Workspace *menuCorsi() const { return m_menuCorsi; }
+    MenuCorsi *menuCorsi() const { return m_menuCorsi; }
+    CreaCatalogo *creaCatalogo() const { return m_creaCatalogo; }
+    ApriCatalogo *apriCatalogo() const { return m_apriCatalogo; }
+    Corsi *corsi() const { return m_corsi; }
     Workspace *attestati() const { return m_attestati; }
     // Object names of the windows in the order they were created.
     QStringList creationOrder() const;
@@ -39,6 +46,8 @@ signals:
 
 private:
     void showWorkspace(QWidget *workspace);
+    // From one window of the course catalogue to the next one, hiding the first.
+    void leadOn(QWidget *from, QWidget *to);
     void backToStart(QWidget *workspace);
     template<class W, class... Args> W *create(Args &&...args);
 
@@ -48,6 +57,9 @@ private:
     Avvio *m_avvio = nullptr;
     CambiaPassword *m_cambiaPassword = nullptr;
     Workspace *m_studenti = nullptr;
-    Workspace *m_menuCorsi = nullptr;
+    MenuCorsi *m_menuCorsi = nullptr;
+    CreaCatalogo *m_creaCatalogo = nullptr;
+    ApriCatalogo *m_apriCatalogo = nullptr;
+    Corsi *m_corsi = nullptr;
     Workspace *m_attestati = nullptr;
 };

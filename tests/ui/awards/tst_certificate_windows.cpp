@@ -1,5 +1,6 @@
 // The certificate's preview and print windows: their look, the certificate they hand on (the
 // workspace's texts trimmed, its border, its logo or the placeholder), their failure messages.
+#include "assets/ProgramArt.h"
 #include "reports/CertificateReport.h"
 #include "reports/Drawing.h"
 #include "reports/PreparedReport.h"
@@ -99,7 +100,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(certificates); }
+    void initTestCase() { loadProgramArt(); }
     void init()
     {
         start();

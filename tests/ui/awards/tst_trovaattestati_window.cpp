@@ -1,5 +1,6 @@
 // The certificate search window: the lines of the archive, the quick find, the printed list, the
 // way back from a double-clicked line to its certificate, and the print of a whole course.
+#include "assets/ProgramArt.h"
 #include "certificates/CertificateSearch.h"
 #include "certificates/LogoFile.h"
 #include "core/ArchiveError.h"
@@ -109,7 +110,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(certificates); }
+    void initTestCase() { loadProgramArt(); }
     void init() { start(); }
     void cleanup() { finish(); }
 

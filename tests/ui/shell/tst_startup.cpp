@@ -123,7 +123,8 @@ private slots:
         if (byCloseBox) {
             shown[0]->close();
         } else {
-            auto *exit = ::control<QAbstractButton>(*shown[0], "cmdEsci");
+            // The course menu leaves by its exit picture, the workspaces by their exit button.
+            auto *exit = ::control<QAbstractButton>(*shown[0], workspace == u"frmMenuCorsi"_s ? "imgEsci" : "cmdEsci");
             QVERIFY(exit);
             QTest::mouseClick(exit, Qt::LeftButton);
         }
