@@ -19,7 +19,7 @@ QString LineFormat::build(const Record &record) const
     line.reserve(fixedWidth() + 32);
     for (const Part &p : m_parts) {
         line += p.label;
-        const QString text = record.get(*p.field);
+        const QString text = Text::trimmed(record.get(*p.field));
         if (p.width == kRest)
             line += text;
         else

@@ -11,6 +11,7 @@ packages=(
   poppler-utils
   xvfb xauth x11-utils imagemagick
   libbenchmark-dev
+  libreoffice-calc-nogui
 )
 
 missing=()

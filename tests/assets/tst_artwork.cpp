@@ -18,6 +18,7 @@ static void initAssets()
 {
     Q_INIT_RESOURCE(assets);
     Q_INIT_RESOURCE(lessons);
+    Q_INIT_RESOURCE(lessonlists);
 }
 
 namespace {

@@ -17,5 +17,5 @@ AnteprimaStudenti::AnteprimaStudenti(Context &context, const Report::StudentShee
 
 void AnteprimaStudenti::deliver(const Report::PreparedReport &sheet)
 {
-    context().prompter.preview(this, sheet, u' ' + sheet.name());
+    previewSheet(sheet);
 }

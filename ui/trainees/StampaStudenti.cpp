@@ -16,5 +16,5 @@ StampaStudenti::StampaStudenti(Context &context, const Report::StudentSheetData 
 
 void StampaStudenti::deliver(const Report::PreparedReport &sheet)
 {
-    context().prompter.print(this, sheet);
+    printSheet(sheet);
 }

@@ -1,15 +1,43 @@
 #pragma once
 
+// Lessons and course files for the tests of the lesson archive, lists, export and windows, written
+// straight to disk or through the workspace's save.
+
 #include "courses/LessonArchive.h"
+#include "courses/LessonRecord.h"
 
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QtTest>
 
+#include <initializer_list>
+
+namespace LessonFixtures {
+
 using namespace Qt::StringLiterals;
 
-// Lessons and course files for the tests of the lesson archive and its windows.
-namespace LessonFixtures {
+// A lesson from its ten texts in record order (type, date, start, end, instructor, participants,
+// total, location, notes, confirmed).
+inline Lesson lesson(std::initializer_list<QString> texts)
+{
+    Lesson l;
+    size_t i = 0;
+    for (const QString &text : texts)
+        l.texts[i++] = text;
+    return l;
+}
+
+// Writes the course file; a test that cannot make its course fails.
+inline void writeCourse(const QString &path, const QList<Lesson> &lessons)
+{
+    QByteArray bytes;
+    for (const Lesson &l : lessons)
+        bytes += l.toBytes();
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
 
 // A complete lesson of the given type, not confirmed, with two participants.
 inline Lesson lesson(const QString &type, const QString &date = u"10/03/2026"_s)
