@@ -111,12 +111,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(courseFile())); // no record is read on opening
     }
 
-    // Showing the workspace again, for the same course or another, starts on a new lesson.
-    void reopeningClearsTheScreen()
+    // Nuovo, and showing the workspace again for the same course or another, start a new lesson.
+    void newLessonClearsTheScreen_data()
     {
+        QTest::addColumn<bool>("byReopening");
+        QTest::newRow("Nuovo") << false;
+        QTest::newRow("reopening") << true;
+    }
+
+    void newLessonClearsTheScreen()
+    {
+        QFETCH(bool, byReopening);
         window->showLesson(3, lesson(u"Forno"_s));
         window->chkConfermata->setChecked(true);
-        openCourse();
+        edit(LessonRecord::Location)->setFocus();
+        if (byReopening)
+            openCourse();
+        else
+            click(window->cmdNuovo);
+        QCOMPARE(edit(LessonRecord::OraInizio)->text(), u"00:00"_s);
+        QCOMPARE(edit(LessonRecord::Totale)->text(), u"0"_s);
+        QVERIFY(edit(LessonRecord::Tipo)->hasFocus());
+        QVERIFY(prompter.calls.isEmpty());
         for (LessonRecord::FieldIndex f : {LessonRecord::Tipo, LessonRecord::Data, LessonRecord::Istruttore,
                                             LessonRecord::Location, LessonRecord::Note})
             QVERIFY(edit(f)->text().isEmpty());
