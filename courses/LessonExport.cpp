@@ -7,6 +7,10 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace LessonExport {
@@ -62,33 +66,99 @@ const char *referenceFor(char c)
 
 // A cell's text as it goes into the file: trimmed, the markup characters and any line break inside
 // it as character references, so the file stays one line.
-QByteArray cellBytes(QStringView text)
+void appendCell(QByteArray &out, QStringView text)
 {
-    const QByteArray bytes = Cp1252::encode(Text::trimmed(text));
-    QByteArray out;
-    out.reserve(bytes.size());
-    for (const char c : bytes) {
-        if (const char *reference = referenceFor(c))
-            out += reference;
-        else
-            out += c;
+    while (!text.isEmpty() && text.front().unicode() <= 32)
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().unicode() <= 32)
+        text.chop(1);
+    // Windows-1252 holds ASCII and 0xA0 to 0xFF at their own codes: a text of only those, and with
+    // nothing to write as a reference, is copied character by character.
+    enum : char { Plain, Reference, Encode };
+    static const std::array<char, 256> kind = [] {
+        std::array<char, 256> k{};
+        for (int b = 0x80; b < 0xA0; ++b)
+            k[size_t(b)] = Encode;
+        for (const CharacterReference &r : kReferences)
+            k[static_cast<unsigned char>(r.character)] = Reference;
+        return k;
+    }();
+    char worst = Plain;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        worst = std::max(worst, u > 0xFF ? char(Encode) : kind[u]);
     }
-    return out;
+    if (worst == Plain) {
+        const qsizetype at = out.size();
+        out.resize(at + text.size());
+        std::transform(text.begin(), text.end(), out.data() + at, [](QChar c) { return char(c.unicode()); });
+        return;
+    }
+    const QByteArray bytes = worst == Encode ? Cp1252::encode(text) : QByteArray();
+    const auto append = [&out](char c) {
+        if (const char *reference = referenceFor(c))
+            out.append(reference);
+        else
+            out.append(c);
+    };
+    if (worst == Encode) {
+        for (const char c : bytes)
+            append(c);
+    } else {
+        for (const QChar c : text)
+            append(char(c.unicode()));
+    }
 }
 
+// The pieces go one after the other into a buffer, which goes to the device a megabyte at a time.
 class PieceWriter
 {
 public:
-    explicit PieceWriter(QIODevice &device) : m_device(device) {}
+    explicit PieceWriter(QIODevice &device) : m_device(device) { m_buffer.reserve(kChunk + 4096); }
+
     void write(QByteArrayView piece)
     {
-        if (m_ok)
-            m_ok = m_device.write(piece.data(), piece.size()) == piece.size();
+        put(piece);
+        flushIfFull();
+    }
+    void writeCell(QStringView text)
+    {
+        put(kCellStart);
+        appendCell(m_buffer, text);
+        put(kCellEnd);
+        flushIfFull();
+    }
+    bool finish()
+    {
+        flush();
+        return m_ok;
     }
     bool ok() const { return m_ok; }
 
 private:
+    static constexpr qsizetype kChunk = 1 << 20;
+
+    void put(QByteArrayView piece)
+    {
+        const qsizetype at = m_buffer.size();
+        m_buffer.resize(at + piece.size());
+        std::memcpy(m_buffer.data() + at, piece.data(), size_t(piece.size()));
+    }
+
+    void flushIfFull()
+    {
+        if (m_buffer.size() >= kChunk)
+            flush();
+    }
+    void flush()
+    {
+        if (m_ok && !m_buffer.isEmpty())
+            m_ok = m_device.write(m_buffer) == m_buffer.size();
+        m_buffer.truncate(0);
+    }
+
     QIODevice &m_device;
+    QByteArray m_buffer;
     bool m_ok = true;
 };
 
@@ -127,24 +197,22 @@ bool writeTo(QIODevice &device, const QList<Row> &rows)
     out.write(kRowEnd);
     for (const Row &row : rows) {
         out.write(kRowStart);
-        for (const QString &cell : row) {
-            out.write(kCellStart);
-            out.write(cellBytes(cell));
-            out.write(kCellEnd);
-        }
+        for (const QString &cell : row)
+            out.writeCell(cell);
         out.write(kRowEnd);
         if (!out.ok())
             return false;
     }
     for (const char *piece : kClosing)
         out.write(piece);
-    return out.ok();
+    return out.finish();
 }
 
 bool writeFile(const QString &path, const QList<Row> &rows)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // The pieces come in chunks of a megabyte already.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (!writeTo(file, rows)) {
         file.cancelWriting();

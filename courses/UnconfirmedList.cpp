@@ -5,17 +5,37 @@
 #include "courses/LessonSearch.h"
 #include "students/RecordScan.h"
 
+#include <cstring>
+#include <string_view>
+
 using namespace Qt::StringLiterals;
 
 namespace UnconfirmedList {
+namespace {
+
+// The stored flag, trimmed, is exactly "No". Read from the raw bytes: "No" is plain ASCII, so no
+// other text of the code page has these bytes.
+bool isUnconfirmed(const Record &record)
+{
+    const Field &flag = LessonRecord::kFields[LessonRecord::Confermata];
+    const char *begin = record.bytes().constData() + flag.offset;
+    const void *nul = std::memchr(begin, 0, size_t(flag.capacity + 1));
+    const char *end = nul ? static_cast<const char *>(nul) : begin + flag.capacity + 1;
+    while (begin < end && static_cast<unsigned char>(*begin) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
+        --end;
+    return std::string_view(begin, size_t(end - begin)) == "No";
+}
+
+} // namespace
 
 QStringList lines(const QString &coursePath)
 {
-    const Field &flag = LessonRecord::kFields[LessonRecord::Confermata];
     QStringList found;
     try {
         scanRecords(Text::trimmed(coursePath), LessonRecord::kLayout, [&](const Record &record, int) {
-            if (LessonRecord::confirmedFrom(record.get(flag)) == false)
+            if (isUnconfirmed(record))
                 found.append(LessonSearch::resultLine(record));
         });
     } catch (const ArchiveError &) {

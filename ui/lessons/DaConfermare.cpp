@@ -9,9 +9,9 @@
 #include "ui/Context.h"
 #include "ui/Prompter.h"
 #include "ui/lessons/LessonListsArt.h"
-#include "ui/widgets/GradientBackground.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/QuickFindBox.h"
+#include "ui/widgets/SearchPanels.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QLineEdit>
@@ -30,17 +30,12 @@ DaConfermare::DaConfermare(Context &context, const QString &coursePath, const QS
     setStyleSheet(u"#frmDaConfermare { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
                   u"stop: 0 %1, stop: 1 white); }"_s.arg(Look::kSteelBlue.name()));
 
-    auto *panel = new CentredPanel(u"panContainer"_s, {833, 529}, this);
-    ListWindow::picture(panel, "icoIntestazione", {8, 8, 817, 53},
-                        u":/assets/lessonlists/daconfermare/intestazione.svg"_s);
-    ListWindow::picture(panel, "icoIstruzioniTrova", {8, 66, 645, 31}, u":/assets/trovastudenti/istruzioni_trova.svg"_s);
-    list = new QuickFindBox(m_context.prompter, panel,
-                            {104, {8, 168, 817, 313}, {16, 176, 801, 273}, {16, 455, 801, 20}, true,
-                             u"Fare doppio clic su una voce in elenco per richiamare la scheda"_s});
-    btnChiudi = ListWindow::button(panel, "btnChiudi", {8, 488, 150, 30}, u"Chiudi"_s);
-    btnStampa = ListWindow::button(panel, "btnStampa", {675, 488, 150, 30}, u"Stampa"_s);
-
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+    const SearchPanels::ResultPanel panel = SearchPanels::resultPanel(
+        *this, m_context.prompter, u":/assets/lessonlists/daconfermare/intestazione.svg"_s,
+        u"Fare doppio clic su una voce in elenco per richiamare la scheda"_s, false);
+    list = panel.list;
+    btnChiudi = panel.btnChiudi;
+    btnStampa = panel.btnStampa;
     connect(btnStampa, &QPushButton::clicked, this, &DaConfermare::btnStampaClick);
     connect(list->lstRecords, &QListWidget::itemDoubleClicked, this, &DaConfermare::lstRecordsDblClick);
 }

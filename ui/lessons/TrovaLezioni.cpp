@@ -10,11 +10,9 @@
 #include "ui/Context.h"
 #include "ui/Prompter.h"
 #include "ui/lessons/LessonListsArt.h"
-#include "ui/widgets/EnterOrder.h"
-#include "ui/widgets/FocusFrame.h"
-#include "ui/widgets/GradientBackground.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/QuickFindBox.h"
+#include "ui/widgets/SearchPanels.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QLabel>
@@ -28,21 +26,10 @@ using WindowSetup::place;
 
 namespace {
 
-constexpr QSize kPanelSize(833, 529);
-constexpr int kFilterColumns[] = {144, 488};
 constexpr int kFilterRows[] = {171, 271, 371};
-static_assert(std::size(kFilterColumns) * std::size(kFilterRows) == LessonSearch::kFilterCount);
+static_assert(2 * std::size(kFilterRows) == LessonSearch::kFilterCount);
 
 const QString kArt = u":/assets/lessonlists/trovalezioni/"_s;
-
-QLabel *cyanLine(QWidget *parent, const char *name, const QString &text = {})
-{
-    auto *label = place<QLabel>(parent, name, {168, 494, 497, 20}, text);
-    label->setFont(Look::font(u"Verdana"_s, 12, true));
-    label->setStyleSheet(u"color: %1;"_s.arg(ListWindow::kDarkCyan.name()));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 } // namespace
 
@@ -66,65 +53,32 @@ TrovaLezioni::TrovaLezioni(Context &context, const QString &coursePath, QWidget 
 
 void TrovaLezioni::buildFilterPanel()
 {
-    panAvvio = new CentredPanel(u"panAvvio"_s, kPanelSize, this);
-    ListWindow::pictureBox(panAvvio, "icoIstruzioni", {8, 8, 817, 78}, kArt + u"istruzioni.svg"_s, {16, 16, 801, 62});
-    ListWindow::gradientBox(panAvvio, "bkgCampi", {8, 96, 817, 382}, Look::kSteelBlue);
-    ListWindow::picture(panAvvio, "icoDecorazione", {24, 112, 98, 350}, kArt + u"decorazione.svg"_s);
-
-    auto *enterOrder = new EnterOrder(this);
-    for (int i = 0; i < LessonSearch::kFilterCount; ++i) {
-        const LessonSearch::Filter &row = LessonSearch::kFilters[i];
-        const QString field = LessonRecord::fieldName(row.field);
-        const int x = kFilterColumns[i % 2];
-        const int y = kFilterRows[i / 2];
-        auto *caption = new QLabel(QString::fromUtf16(row.caption), panAvvio);
-        caption->setObjectName(u"lbl"_s + field);
-        caption->setGeometry(x, y - 21, 320, 18);
-        caption->setFont(Look::font(u"Verdana"_s, 11, true));
-        caption->setStyleSheet(u"color: #1F3B57;"_s);
-
-        auto *edit = new QLineEdit(panAvvio);
-        edit->setObjectName(u"txt"_s + field);
-        edit->setGeometry(x, y, 320, 22);
-        edit->setFont(Look::font(u"Verdana"_s, 12, true));
-        edit->setAccessibleName(caption->text().chopped(1));
-        caption->setBuddy(edit);
-        new FocusFrame(u"eff"_s + field, edit);
-        m_filters << edit;
+    QList<SearchPanels::Filter> filters;
+    for (const LessonSearch::Filter &filter : LessonSearch::kFilters) {
+        const QString field = LessonRecord::fieldName(filter.field);
+        filters.append({field, QString::fromUtf16(filter.caption), u"eff"_s + field});
     }
-    enterOrder->setRing(QList<QWidget *>(m_filters.cbegin(), m_filters.cend()));
-
-    btnAnnulla = ListWindow::button(panAvvio, "btnAnnulla", {8, 488, 150, 30}, u"Chiudi"_s);
-    lblAttendere = cyanLine(panAvvio, "lblAttendere", u"Ricerca schede in corso. Attendere..."_s);
-    lblAttendere->hide();
-    btnCerca = ListWindow::button(panAvvio, "btnCerca", {675, 488, 150, 30}, u"Cerca"_s);
-
-    connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    // The waiting line is painted before the search holds the window up.
-    connect(btnCerca, &QPushButton::pressed, this, [this] {
-        lblAttendere->show();
-        lblAttendere->repaint();
-    });
+    const SearchPanels::FilterPanel panel = SearchPanels::filterPanel(
+        *this, kArt + u"istruzioni.svg"_s, kArt + u"decorazione.svg"_s, filters, kFilterRows);
+    panAvvio = panel.panAvvio;
+    m_filters = panel.edits;
+    btnAnnulla = panel.btnAnnulla;
+    lblAttendere = panel.lblAttendere;
+    btnCerca = panel.btnCerca;
     connect(btnCerca, &QPushButton::clicked, this, &TrovaLezioni::btnCercaClick);
 }
 
 void TrovaLezioni::buildResultPanel()
 {
-    panContainer = new CentredPanel(u"panContainer"_s, kPanelSize, this);
-    ListWindow::picture(panContainer, "icoIntestazione", {8, 8, 817, 53}, kArt + u"intestazione.svg"_s);
-    ListWindow::picture(panContainer, "icoIstruzioniTrova", {8, 66, 645, 31},
-                        u":/assets/trovastudenti/istruzioni_trova.svg"_s);
-
-    list = new QuickFindBox(m_context.prompter, panContainer,
-                            {104, {8, 168, 817, 313}, {16, 176, 801, 273}, {16, 455, 801, 20}, true,
-                             u"Fare doppio clic sulla voce in elenco per richiamare la scheda"_s});
-
-    btnChiudi = ListWindow::button(panContainer, "btnChiudi", {8, 488, 150, 30}, u"Chiudi"_s);
-    lblTrovate = cyanLine(panContainer, "lblTrovate", u"Il presente riepilogo contiene 0 schede"_s);
+    const SearchPanels::ResultPanel panel = SearchPanels::resultPanel(
+        *this, m_context.prompter, kArt + u"intestazione.svg"_s,
+        u"Fare doppio clic sulla voce in elenco per richiamare la scheda"_s, true);
+    panContainer = panel.panContainer;
+    list = panel.list;
+    btnChiudi = panel.btnChiudi;
+    lblTrovate = panel.lblTrovate;
+    btnStampa = panel.btnStampa;
     list->setCountLine(lblTrovate, LessonSearch::countText);
-    btnStampa = ListWindow::button(panContainer, "btnStampa", {675, 488, 150, 30}, u"Stampa"_s);
-
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnStampa, &QPushButton::clicked, this, &TrovaLezioni::btnStampaClick);
     connect(list->lstRecords, &QListWidget::itemDoubleClicked, this, &TrovaLezioni::lstRecordsDblClick);
     panContainer->hide();
