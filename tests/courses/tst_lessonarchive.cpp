@@ -1,7 +1,7 @@
 // Save, first, previous, next and last of the lesson workspace on a course file.
 #include "courses/LessonArchive.h"
 #include "core/ArchiveError.h"
-#include "tests/support/LessonFixtures.h"
+#include "tests/courses/LessonFixtures.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QFile>

@@ -1,15 +1,45 @@
+#include "core/Cp1252.h"
+#include "core/Text.h"
 #include "courses/LessonRecord.h"
+#include "courses/LessonSearch.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace FuzzSupport;
 using namespace Qt::StringLiterals;
 
-// Input: the bytes of one lesson record (zeros when short), then a participants text as typed.
+namespace {
+
+// The search's rule, written plainly on the decoded texts: a filter matches when its text, as
+// typed and with A-Z folded, occurs in the folded field; a text no record can hold never does.
+bool plainlyMatches(const LessonSearch::FilterTexts &filters, const Lesson &lesson)
+{
+    int count = 0;
+    int matches = 0;
+    for (int i = 0; i < LessonSearch::kFilterCount; ++i) {
+        const QString &typed = filters[size_t(i)];
+        if (!Text::trimmed(typed).isEmpty())
+            ++count;
+        const QString folded = Text::lowerAscii(typed);
+        const bool holdable = Cp1252::decode(Cp1252::encode(folded)) == folded;
+        if (!typed.isEmpty() && holdable
+            && Text::lowerAscii(lesson[LessonSearch::kFilters[i].field]).contains(folded))
+            ++matches;
+    }
+    return matches >= count;
+}
+
+} // namespace
+
+// Input: the bytes of one lesson record (zeros when short), six search filters, then a
+// participants text as typed.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider in(data, size);
     Record record(LessonRecord::kLayout);
     record.bytes() = bytes(in, LessonRecord::kSize);
+    LessonSearch::FilterTexts filters;
+    for (QString &filter : filters)
+        filter = text(in, 12);
 
     // Load, then store into a fresh buffer, as the workspace does with the lesson on screen.
     const Lesson loaded = Lesson::loadFrom(record);
@@ -29,6 +59,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(again.texts[size_t(i)] == loaded.texts[size_t(i)].left(capacity));
         FUZZ_CHECK(!again.texts[size_t(i)].contains(QChar(0)));
     }
+
+    // The result line: every label at its column, the same line once stored again, and the
+    // search's match as the plain rule says.
+    const QString line = LessonSearch::resultLine(restored);
+    FUZZ_CHECK2(line.mid(34, 8) == u"  Data: ", line);
+    FUZZ_CHECK2(line.mid(52, 14) == u"  Ora inizio: ", line);
+    FUZZ_CHECK2(line.mid(71, 12) == u"  Ora fine: ", line);
+    FUZZ_CHECK2(line.mid(88, 14) == u"  Istruttore: ", line);
+    FUZZ_CHECK2(line.mid(132, 17) == u"  Tot. presenti: ", line);
+    Record storedAgain(LessonRecord::kLayout);
+    storedAgain.bytes() = again.toBytes();
+    FUZZ_CHECK2(LessonSearch::resultLine(storedAgain) == line, line);
+    const LessonSearch::Matcher matcher(filters);
+    FUZZ_CHECK2(matcher.matches(record) == plainlyMatches(filters, loaded), line);
+    FUZZ_CHECK2(matcher.matches(restored) == plainlyMatches(filters, again), line);
 
     // The check box: ticked for "Sì", unticked for "No", left alone for anything else.
     const std::optional<bool> flag = LessonRecord::confirmedFrom(loaded[LessonRecord::Confermata]);

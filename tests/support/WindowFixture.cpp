@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -55,4 +57,14 @@ void doubleClickRow(QListWidget *list, int row)
     const QPoint centre = list->visualItemRect(list->item(row)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void recordNextModal(FakePrompter &prompter, OpenedWindow &opened)
+{
+    prompter.modalHandlers.enqueue([&opened](QDialog &dialog) {
+        opened.name = dialog.objectName();
+        if (auto *memory = dialog.findChild<QLabel *>(QStringLiteral("lblMemory")))
+            opened.tag = memory->text();
+        return int(QDialog::Rejected);
+    });
 }

@@ -60,6 +60,14 @@ W *control(const QObject &parent, QAnyStringView name, std::source_location wher
 void type(QLineEdit *edit, const QString &text);
 
 QStringList itemTexts(const QListWidget *list);
+
+// The next modal window the prompter is asked to run: its object name and the text of its caller
+// tag lblMemory (empty when it has none). The window is closed at once, rejected.
+struct OpenedWindow {
+    QString name;
+    QString tag;
+};
+void recordNextModal(FakePrompter &prompter, OpenedWindow &opened);
 void clickRow(QListWidget *list, int row);
 void doubleClickRow(QListWidget *list, int row);
 

@@ -5,12 +5,17 @@
 #include "core/Text.h"
 #include "courses/CourseHelp.h"
 #include "courses/LessonArchive.h"
+#include "reports/LessonSheet.h"
 #include "students/StudentSearch.h"
 #include "ui/CallerTag.h"
 #include "ui/Context.h"
 #include "ui/Prompter.h"
 #include "ui/lessons/Calendario.h"
+#include "ui/lessons/DaConfermare.h"
+#include "ui/lessons/ExpCorso.h"
+#include "ui/lessons/LessonSheetWindow.h"
 #include "ui/lessons/ParticipantsBox.h"
+#include "ui/lessons/TrovaLezioni.h"
 #include "ui/shell/Guida.h"
 #include "ui/trainees/TrovaStudenti.h"
 #include "ui/widgets/EnterOrder.h"
@@ -79,15 +84,15 @@ std::span<const WorkspaceParts::Button<Corsi>> Corsi::buttonSpecs()
     {&Corsi::cmdNuovo, "cmdNuovo", "Nuovo", {24, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda.", &Corsi::cmdNuovoClick, "studenti/cmdNuovo"},
     {&Corsi::cmdDuplica, "cmdDuplica", "Duplica", {64, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &Corsi::cmdDuplicaClick, "studenti/cmdDuplica"},
     {&Corsi::cmdSalva, "cmdSalva", "Salva", {104, kBarY, 37, 39}, "Salva la scheda corrente in archivio.", &Corsi::cmdSalvaClick, "studenti/cmdSalva"},
-    {&Corsi::cmdTrova, "cmdTrova", "Trova", {144, kBarY, 37, 39}, "Trova schede in archivio.", nullptr, "studenti/cmdTrova"},
-    {&Corsi::cmdAnteprima, "cmdAnteprima", "Anteprima", {200, kBarY + 4, 148, 32}, "Visualizza l'anteprima di stampa della scheda.", nullptr, "studenti/cmdAnteprima"},
-    {&Corsi::cmdStampa, "cmdStampa", "Stampa", {364, kBarY + 4, 148, 32}, "Stampa la scheda.", nullptr, "studenti/cmdStampa"},
+    {&Corsi::cmdTrova, "cmdTrova", "Trova", {144, kBarY, 37, 39}, "Trova schede in archivio.", &Corsi::cmdTrovaClick, "studenti/cmdTrova"},
+    {&Corsi::cmdAnteprima, "cmdAnteprima", "Anteprima", {200, kBarY + 4, 148, 32}, "Visualizza l'anteprima di stampa della scheda.", &Corsi::cmdAnteprimaClick, "studenti/cmdAnteprima"},
+    {&Corsi::cmdStampa, "cmdStampa", "Stampa", {364, kBarY + 4, 148, 32}, "Stampa la scheda.", &Corsi::cmdStampaClick, "studenti/cmdStampa"},
     {&Corsi::cmdPrimo, "cmdPrimo", "Prima scheda", {534, kBarY, 37, 39}, "Visualizza la prima scheda in archivio.", &Corsi::cmdPrimoClick, "studenti/cmdPrimo"},
     {&Corsi::cmdIndietro, "cmdIndietro", "Scheda precedente", {574, kBarY, 37, 39}, "Visualizza la scheda precedente in archivio.", &Corsi::cmdIndietroClick, "studenti/cmdIndietro"},
     {&Corsi::cmdAvanti, "cmdAvanti", "Scheda successiva", {706, kBarY, 37, 39}, "Visualizza la scheda successiva in archivio.", &Corsi::cmdAvantiClick, "studenti/cmdAvanti"},
     {&Corsi::cmdUltimo, "cmdUltimo", "Ultima scheda", {746, kBarY, 37, 39}, "Visualizza l'ultima scheda in archivio.", &Corsi::cmdUltimoClick, "studenti/cmdUltimo"},
-    {&Corsi::cmdExcel, "cmdExcel", "Esporta in Excel", {804, kBarY, 37, 39}, "Esporta l'archivio in un file di Microsoft Excel.", nullptr},
-    {&Corsi::cmdDaConfermare, "cmdDaConfermare", "Lezioni da confermare", {844, kBarY, 37, 39}, "Visualizza il riepilogo delle lezioni da confermare.", nullptr},
+    {&Corsi::cmdExcel, "cmdExcel", "Esporta in Excel", {804, kBarY, 37, 39}, "Esporta l'archivio in un file di Microsoft Excel.", &Corsi::cmdExcelClick},
+    {&Corsi::cmdDaConfermare, "cmdDaConfermare", "Lezioni da confermare", {844, kBarY, 37, 39}, "Visualizza il riepilogo delle lezioni da confermare.", &Corsi::cmdDaConfermareClick},
     {&Corsi::cmdGuida, "cmdGuida", "Guida", {896, kBarY, 37, 39}, "Visualizza la pagina della guida sensibile al contesto.", &Corsi::cmdGuidaClick, "studenti/cmdGuida"},
     {&Corsi::cmdEsci, "cmdEsci", "Esci", {936, kBarY, 37, 39}, "Esci da questa schermata di lavoro.", nullptr, "studenti/cmdEsci"},
     {&Corsi::btnData, "btnData", "Data odierna", {458, 157, 26, 26}, "Inserisci la data odierna.", &Corsi::btnDataClick},
@@ -373,5 +378,52 @@ void Corsi::btnImpPartecipantiClick()
     TrovaStudenti window(m_context, this);
     window.lblMemory->setText(callerTagText(CallerTag::Corsi));
     connect(&window, &TrovaStudenti::participantChosen, this, &Corsi::appendParticipant);
+    m_context.prompter.runModal(window);
+}
+
+void Corsi::showChosenLesson(qint64 recordNumber, const Lesson &lesson)
+{
+    showLesson(int(recordNumber), lesson);
+}
+
+void Corsi::cmdTrovaClick()
+{
+    TrovaLezioni window(m_context, courseFile(), this);
+    window.lblMemory->setText(callerTagText(CallerTag::Corsi));
+    connect(&window, &TrovaLezioni::lessonChosen, this, &Corsi::showChosenLesson);
+    m_context.prompter.runModal(window);
+}
+
+void Corsi::cmdDaConfermareClick()
+{
+    DaConfermare window(m_context, courseFile(), courseName(), this);
+    connect(&window, &DaConfermare::lessonChosen, this, &Corsi::showChosenLesson);
+    m_context.prompter.runModal(window);
+}
+
+void Corsi::cmdExcelClick()
+{
+    ExpCorso window(m_context, courseFile(), this);
+    m_context.prompter.runModal(window);
+}
+
+Report::LessonSheetTexts Corsi::sheetTexts() const
+{
+    const Lesson l = lesson();
+    return {lblNome->text(), lblPosizione->text(), l[LessonRecord::Tipo], l[LessonRecord::Data],
+            l[LessonRecord::OraInizio], l[LessonRecord::OraFine], l[LessonRecord::Istruttore],
+            l[LessonRecord::Partecipanti], l[LessonRecord::Totale], l[LessonRecord::Location],
+            l[LessonRecord::Note]};
+}
+
+void Corsi::cmdAnteprimaClick()
+{
+    AnteprimaLezione window(m_context, sheetTexts(), this);
+    m_context.prompter.runModal(window);
+}
+
+void Corsi::cmdStampaClick()
+{
+    StampaLezione window(m_context, sheetTexts(), this);
     m_context.prompter.runModal(window);
 }

@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 namespace LessonArchive { struct Outcome; }
+namespace Report { struct LessonSheetTexts; }
 
 // frmCorsi: the lesson workspace of the open course. The lesson on screen lives in its controls:
 // nine edits and the participants box, the check box, the position label; the course file is in
@@ -54,6 +55,11 @@ public:
     void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdExcelClick();
+    void cmdDaConfermareClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
     void cmdAvantiClick();
@@ -74,6 +80,10 @@ private:
     void buildFields(QWidget *panel);
     void buildButtons(QWidget *panel);
     void applyBrowse(const LessonArchive::Outcome &outcome);
+    // A lesson picked in the lesson search or the unconfirmed list.
+    void showChosenLesson(qint64 recordNumber, const Lesson &lesson);
+    // What the lesson sheet shows: the title bar, the position label and the lesson as on screen.
+    Report::LessonSheetTexts sheetTexts() const;
 
     Context &m_context;
     HintLine *m_hints = nullptr;

@@ -2,11 +2,16 @@
 // the date field and its dialog, the typing rules, the hint line and the participant import.
 #include "core/ArchiveError.h"
 #include "courses/LessonArchive.h"
-#include "tests/support/LessonFixtures.h"
+#include "tests/courses/LessonFixtures.h"
 #include "tests/support/StudentFixtures.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/lessons/Calendario.h"
 #include "ui/lessons/Corsi.h"
+#include "ui/lessons/DaConfermare.h"
+#include "ui/lessons/LessonSheetWindow.h"
+#include "ui/lessons/TrovaLezioni.h"
+#include "reports/PreparedReport.h"
+#include "reports/ReportObject.h"
 #include "ui/lessons/ParticipantsBox.h"
 #include "ui/trainees/TrovaStudenti.h"
 #include "ui/widgets/PictureButton.h"
@@ -106,12 +111,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(courseFile())); // no record is read on opening
     }
 
-    // Showing the workspace again, for the same course or another, starts on a new lesson.
-    void reopeningClearsTheScreen()
+    // Nuovo, and showing the workspace again for the same course or another, start a new lesson.
+    void newLessonClearsTheScreen_data()
     {
+        QTest::addColumn<bool>("byReopening");
+        QTest::newRow("Nuovo") << false;
+        QTest::newRow("reopening") << true;
+    }
+
+    void newLessonClearsTheScreen()
+    {
+        QFETCH(bool, byReopening);
         window->showLesson(3, lesson(u"Forno"_s));
         window->chkConfermata->setChecked(true);
-        openCourse();
+        edit(LessonRecord::Location)->setFocus();
+        if (byReopening)
+            openCourse();
+        else
+            click(window->cmdNuovo);
+        QCOMPARE(edit(LessonRecord::OraInizio)->text(), u"00:00"_s);
+        QCOMPARE(edit(LessonRecord::Totale)->text(), u"0"_s);
+        QVERIFY(edit(LessonRecord::Tipo)->hasFocus());
+        QVERIFY(prompter.calls.isEmpty());
         for (LessonRecord::FieldIndex f : {LessonRecord::Tipo, LessonRecord::Data, LessonRecord::Istruttore,
                                             LessonRecord::Location, LessonRecord::Note})
             QVERIFY(edit(f)->text().isEmpty());
@@ -612,6 +633,95 @@ private slots:
             QVERIFY(!button->accessibleName().isEmpty());
             QVERIFY(!button->icon().isNull());
         }
+    }
+
+    void toolbarOpensTheLessonWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("search") << u"cmdTrova"_s << u"frmTrovaLezioni"_s;
+        QTest::newRow("unconfirmed") << u"cmdDaConfermare"_s << u"frmDaConfermare"_s;
+        QTest::newRow("export") << u"cmdExcel"_s << u"frmExpCorso"_s;
+        QTest::newRow("preview") << u"cmdAnteprima"_s << u"frmAnteprimaLezione"_s;
+        QTest::newRow("print") << u"cmdStampa"_s << u"frmStampaLezione"_s;
+    }
+
+    void toolbarOpensTheLessonWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        OpenedWindow opened;
+        recordNextModal(prompter, opened);
+        click(control<QAbstractButton>(*this->window, button));
+        QCOMPARE(opened.name, window);
+        if (button == u"cmdTrova"_s)
+            QCOMPARE(opened.tag, u"corsi"_s);
+    }
+
+    // A lesson picked in the search or in the unconfirmed list comes onto the workspace with its
+    // number; the flag follows the stored one.
+    void pickedLessonsComeOntoTheWorkspace_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("search") << u"cmdTrova"_s;
+        QTest::newRow("unconfirmed") << u"cmdDaConfermare"_s;
+    }
+
+    void pickedLessonsComeOntoTheWorkspace()
+    {
+        QFETCH(QString, button);
+        LessonFixtures::fill(courseFile(), 3);
+        window->chkConfermata->setChecked(true);
+        prompter.modalHandlers.enqueue([](QDialog &dialog) {
+            dialog.show(); // as running it modally does; the unconfirmed list fills itself then
+            QListWidget *list = nullptr;
+            if (auto *search = qobject_cast<TrovaLezioni *>(&dialog)) {
+                QTest::mouseClick(search->btnCerca, Qt::LeftButton);
+                list = search->list->lstRecords;
+            } else if (auto *unconfirmed = qobject_cast<DaConfermare *>(&dialog)) {
+                list = unconfirmed->list->lstRecords;
+            }
+            if (!list || list->count() != 3)
+                return int(QDialog::Rejected);
+            doubleClickRow(list, 1);
+            return dialog.result();
+        });
+        click(control<QAbstractButton>(*window, button));
+        QCOMPARE(window->lblPosizione->text(), u"2"_s);
+        QCOMPARE(window->lesson(), lesson(u"Lezione 2"_s));
+        QVERIFY(!window->chkConfermata->isChecked());
+    }
+
+    // The sheet shows the lesson as it is on screen, saved or not.
+    void sheetShowsTheScreen()
+    {
+        window->lblPosizione->setText(u"7"_s);
+        fillMandatory(u"Forno e cottura"_s);
+        window->txtPartecipanti->setPlainText(u"Rossi Mario\nVerdi Anna"_s);
+        QStringList type;
+        QStringList number;
+        QStringList participants;
+        prompter.onDocument = [&](const Report::Document &document) {
+            const auto *sheet = dynamic_cast<const Report::PreparedReport *>(&document);
+            if (!sheet)
+                return;
+            for (const Report::Object *o : sheet->find(0, u"txtTipo"))
+                type << o->joinedText();
+            for (const Report::Object *o : sheet->find(0, u"txtPagina"))
+                number << o->joinedText();
+            for (const Report::Object *o : sheet->find(0, u"txtPartecipanti"))
+                participants << o->lines;
+        };
+        prompter.modalHandlers.enqueue([](QDialog &dialog) {
+            if (auto *preview = qobject_cast<AnteprimaLezione *>(&dialog))
+                QTest::mouseClick(preview->btnStampa, Qt::LeftButton);
+            return dialog.result();
+        });
+        click(window->cmdAnteprima);
+        QCOMPARE(type, QStringList{u"Forno e cottura"_s});
+        QCOMPARE(number, QStringList{u"Lezione n. 7"_s});
+        QCOMPARE(participants, (QStringList{u"Rossi Mario"_s, u"Verdi Anna"_s}));
+        QVERIFY(!QFileInfo::exists(courseFile()));
     }
 
     void helpAndExit()

@@ -586,16 +586,11 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, window);
-        QString opened;
-        QString tag;
-        prompter.modalHandlers.enqueue([&](QDialog &dialog) {
-            opened = dialog.objectName();
-            if (auto *memory = dialog.findChild<QLabel *>(u"lblMemory"_s))
-                tag = memory->text();
-            return int(QDialog::Rejected);
-        });
+        OpenedWindow opened;
+        recordNextModal(prompter, opened);
         QTest::mouseClick(control<PictureButton>(*this->window, button), Qt::LeftButton);
-        QCOMPARE(opened, window);
+        QCOMPARE(opened.name, window);
+        const QString &tag = opened.tag;
         if (window == u"frmWebCam"_s)
             QCOMPARE(tag, u"euro_01"_s);
         if (window == u"frmTrovaStudenti"_s || window == u"frmAllegaCartella"_s)
