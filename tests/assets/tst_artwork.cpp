@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QXmlStreamReader>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -313,6 +313,33 @@ private slots:
             }
         const qint64 mean = grey / (qint64(box.width()) * box.height());
         QVERIFY2(mean < 128, qPrintable(u"the ribbon is too light for white text (grey level %1)"_s.arg(mean)));
+    }
+
+    void certificatePicturesPrintAsDrawn_data()
+    {
+        QTest::addColumn<QString>("resource");
+        for (const QString &file : svgFilesUnder(u":/"_s + certificateFolder))
+            QTest::newRow(qPrintable(file)) << u":/%1/%2"_s.arg(certificateFolder, file);
+    }
+
+    // The certificate goes to printers and PDF as vectors. Qt's PDF and printer output draw a gradient
+    // stop that fades out as an opaque colour, and an embedded bitmap would print at its own coarse
+    // resolution, so neither may appear in these pictures.
+    void certificatePicturesPrintAsDrawn()
+    {
+        QFETCH(QString, resource);
+        QFile file(resource);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const auto name = xml.name();
+            QVERIFY2(name != u"image", "an embedded bitmap");
+            if (name == u"stop" && xml.attributes().hasAttribute(u"stop-opacity"_s))
+                QCOMPARE(xml.attributes().value(u"stop-opacity"_s).toDouble(), 1.0);
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     }
 
     // A picture left out of assets.qrc is silently missing from the program.
