@@ -4,6 +4,8 @@
 #include "tests/support/TempProgramFolder.h"
 
 #include <QFileInfo>
+
+#include <cstring>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +58,10 @@ private slots:
             << Texts{QString(40, u'h'), QString(35, u'd'), u"07/03/2026"_s, QString(31, u'f'), QString(50, u's')}
             << QString(30, u'h') + u"  "_s + QString(30, u'd') + u"  Data: 07/03/2026  Firma 1: "_s
                    + QString(30, u'f') + u"  Firma 2: "_s + QString(50, u's');
+        QTest::newRow("code page letters, control characters trimmed")
+            << Texts{u"\tÈlia Müller € \x01"_s, u"Œ"_s, u"1/1/26"_s, u"A"_s, u"B ž"_s}
+            << u"Èlia Müller €                   Œ                               Data: 1/1/26      Firma 1: "
+               u"A                               Firma 2: B ž"_s;
         QTest::newRow("empty fields")
             << Texts{u"X"_s, QString(), QString(), QString(), QString()}
             << u"X"_s + QString(29, u' ') + u"  "_s + blanks30 + u"  Data: "_s + QString(10, u' ')
@@ -83,14 +89,30 @@ private slots:
             {u"ROSSI"_s, u"primo"_s},
             {u"zeta"_s},
             {u"Bianchi"_s},
+            {u"Cognomelunghissimo Bea"_s},
+            {u"COGNOMELUNGHISSIMO anna"_s},
+            {u"cognomelunghissimo Anna"_s},
         });
         const QStringList lines = CertificateSearch::lines();
         QStringList holders;
         for (const QString &l : lines)
             holders << l.left(30).trimmed() + u'/' + l.mid(32, 30).trimmed();
         // A-Z without case; other letters by their code, after the ASCII ones; equal lines both.
-        QCOMPARE(holders, QStringList({u"Bianchi/nato a Napoli"_s, u"Bianchi/nato a Napoli"_s, u"ROSSI/primo"_s,
+        QCOMPARE(holders, QStringList({u"Bianchi/nato a Napoli"_s, u"Bianchi/nato a Napoli"_s,
+                                       u"COGNOMELUNGHISSIMO anna/nato a Napoli"_s,
+                                       u"cognomelunghissimo Anna/nato a Napoli"_s,
+                                       u"Cognomelunghissimo Bea/nato a Napoli"_s, u"ROSSI/primo"_s,
                                        u"rossi/secondo"_s, u"zeta/nato a Napoli"_s, u"Èlia/nato a Napoli"_s}));
+    }
+
+    // A damaged length byte above the capacity reads as the whole field.
+    void damagedLengthByteReadsTheWholeField()
+    {
+        Record record(CertificateRecord::kLayout);
+        CertificateFixture::certificate({u"x"_s}).storeInto(record);
+        const Field &data = CertificateRecord::kLayout.field(QLatin1StringView("Data"));
+        std::memcpy(record.bytes().data() + data.offset, "\xFF" "01/02/2026", 11);
+        QCOMPARE(CertificateSearch::resultLine(record).mid(70, 10), u"01/02/2026"_s);
     }
 
     void missingArchiveListsNothingAndIsCreatedEmpty()
