@@ -227,6 +227,40 @@ private slots:
         QVERIFY2(paintsColour(l, colour), qPrintable(colour.name()));
     }
 
+    void controlPlaces_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");
+        const struct { const char *name; QRect place; } rows[] = {
+            {"cmdNuovo", {24, 26, 37, 39}}, {"cmdSalva", {81, 26, 37, 39}}, {"cmdTrova", {138, 26, 37, 39}},
+            {"cmdAnteprima", {194, 28, 148, 32}}, {"cmdStampa", {361, 28, 148, 32}},
+            {"cmdPrimo", {529, 26, 37, 39}}, {"cmdIndietro", {571, 26, 37, 39}},
+            {"lblPosizione", {606, 33, 86, 24}}, {"cmdAvanti", {691, 26, 37, 39}},
+            {"cmdUltimo", {733, 26, 37, 39}}, {"cmdLogo", {789, 28, 68, 32}}, {"cmdGuida", {877, 26, 37, 39}},
+            {"cmdEsci", {934, 26, 37, 39}}, {"btnTest", {860, 128, 96, 27}}, {"btnBordo", {860, 168, 96, 27}},
+            {"imgSfondo", {150, 128, 696, 492}}, {"imgLogo", {248, 164, 505, 80}},
+            {"icoConferito", {442, 350, 115, 19}}, {"icoData", {410, 486, 181, 41}},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place;
+    }
+    // Places in the centred content panel; picture buttons are real buttons with a name to read.
+    void controlPlaces()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        open();
+        QWidget *w = window->findChild<QWidget *>(control);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), place);
+        QCOMPARE(w->parentWidget()->size(), QSize(994, 692));
+        if (auto *button = qobject_cast<PictureButton *>(w)) {
+            QVERIFY(!button->icon().isNull());
+            QVERIFY(!button->accessibleName().isEmpty());
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        }
+    }
+
     void requiredTextStopsSave()
     {
         open();
