@@ -334,10 +334,13 @@ private slots:
         QCOMPARE(bytes.mid(2019), bytes.left(2019));
     }
 
-    // New, then typing the holder with blanks around: the labels get the trimmed texts.
+    // New, then typing the holder with blanks around: the labels get the trimmed texts; logo and
+    // border stay for the next certificate of the course.
     void newAppliesTrimmedTexts()
     {
         open();
+        window->applyBorder(u"bordo_04"_s);
+        window->imgLogo->setImage(CertificateFixtures::logo(Qt::blue));
         onDataEntry([](DatiAttestato &dialog) {
             dialog.edit("NomeIntestatario"_L1)->setText(u"  Bianchi Anna  "_s);
             dialog.edit("DatiIntestatario"_L1)->setText(u"nata a Salerno"_s);
@@ -348,6 +351,9 @@ private slots:
         QCOMPARE(text("Data"), u"07/03/2026"_s);
         QCOMPARE(text("NomeAttestato"), u"NOME ATTESTATO"_s);
         QCOMPARE(window->lblPosizione->text(), QString());
+        QCOMPARE(window->txtBordo->text(), u"bordo_04"_s);
+        QCOMPARE(window->imgSfondo->image(), border(u"bordo_04"_s));
+        QCOMPARE(window->imgLogo->image(), CertificateFixtures::logo(Qt::blue));
     }
 
     // Edit texts: all ten texts in the dialog; the number stays, so Save overwrites.
