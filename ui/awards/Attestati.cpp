@@ -22,6 +22,7 @@
 #include "ui/widgets/WindowSetup.h"
 
 #include <QLabel>
+#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -234,7 +235,9 @@ void Attestati::resetToDefaults()
 void Attestati::showEvent(QShowEvent *event)
 {
     Workspace::showEvent(event);
-    FormShow();
+    // Shown from the start screen, not restored from the task bar: that would lose what is typed.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void Attestati::FormShow()

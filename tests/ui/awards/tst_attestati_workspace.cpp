@@ -26,7 +26,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +60,19 @@ bool paintsColour(QWidget *widget, const QColor &colour)
         }
     return false;
 }
+
+// The workspace as the system restores it from the task bar: a show event it did not ask for.
+class RestoredWorkspace : public Attestati
+{
+public:
+    using Attestati::Attestati;
+    void restore()
+    {
+        QShowEvent restored;
+        QSpontaneKeyEvent::setSpontaneous(&restored);
+        showEvent(&restored);
+    }
+};
 
 } // namespace
 
@@ -145,6 +160,20 @@ private slots:
         QCOMPARE(window->lblPosizione->text(), u"3"_s);
     }
 
+    // Restored from the task bar (a show the system sends), the workspace keeps what it shows.
+    void restoringKeepsTheScreen()
+    {
+        CertificateFixtures::fillArchive(1);
+        auto probe = std::make_unique<RestoredWorkspace>(context);
+        RestoredWorkspace *workspace = probe.get();
+        window = std::move(probe);
+        showAndActivate(*window);
+        QCOMPARE(text("NomeIntestatario"), u"Holder 1"_s);
+        label("NomeIntestatario")->setText(u"Non ancora salvato"_s);
+        workspace->restore();
+        QCOMPARE(text("NomeIntestatario"), u"Non ancora salvato"_s);
+    }
+
     // An empty archive resets the texts, the logo and the number, never the border.
     void resetKeepsTheBorder()
     {
@@ -196,6 +225,40 @@ private slots:
         QCOMPARE(l->alignment(), Qt::AlignCenter);
         QVERIFY(!l->wordWrap());
         QVERIFY2(paintsColour(l, colour), qPrintable(colour.name()));
+    }
+
+    void controlPlaces_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");
+        const struct { const char *name; QRect place; } rows[] = {
+            {"cmdNuovo", {24, 26, 37, 39}}, {"cmdSalva", {81, 26, 37, 39}}, {"cmdTrova", {138, 26, 37, 39}},
+            {"cmdAnteprima", {194, 28, 148, 32}}, {"cmdStampa", {361, 28, 148, 32}},
+            {"cmdPrimo", {529, 26, 37, 39}}, {"cmdIndietro", {571, 26, 37, 39}},
+            {"lblPosizione", {606, 33, 86, 24}}, {"cmdAvanti", {691, 26, 37, 39}},
+            {"cmdUltimo", {733, 26, 37, 39}}, {"cmdLogo", {789, 28, 68, 32}}, {"cmdGuida", {877, 26, 37, 39}},
+            {"cmdEsci", {934, 26, 37, 39}}, {"btnTest", {860, 128, 96, 27}}, {"btnBordo", {860, 168, 96, 27}},
+            {"imgSfondo", {150, 128, 696, 492}}, {"imgLogo", {248, 164, 505, 80}},
+            {"icoConferito", {442, 350, 115, 19}}, {"icoData", {410, 486, 181, 41}},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place;
+    }
+    // Places in the centred content panel; picture buttons are real buttons with a name to read.
+    void controlPlaces()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        open();
+        QWidget *w = window->findChild<QWidget *>(control);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), place);
+        QCOMPARE(w->parentWidget()->size(), QSize(994, 692));
+        if (auto *button = qobject_cast<PictureButton *>(w)) {
+            QVERIFY(!button->icon().isNull());
+            QVERIFY(!button->accessibleName().isEmpty());
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        }
     }
 
     void requiredTextStopsSave()
@@ -271,10 +334,13 @@ private slots:
         QCOMPARE(bytes.mid(2019), bytes.left(2019));
     }
 
-    // New, then typing the holder with blanks around: the labels get the trimmed texts.
+    // New, then typing the holder with blanks around: the labels get the trimmed texts; logo and
+    // border stay for the next certificate of the course.
     void newAppliesTrimmedTexts()
     {
         open();
+        window->applyBorder(u"bordo_04"_s);
+        window->imgLogo->setImage(CertificateFixtures::logo(Qt::blue));
         onDataEntry([](DatiAttestato &dialog) {
             dialog.edit("NomeIntestatario"_L1)->setText(u"  Bianchi Anna  "_s);
             dialog.edit("DatiIntestatario"_L1)->setText(u"nata a Salerno"_s);
@@ -285,6 +351,9 @@ private slots:
         QCOMPARE(text("Data"), u"07/03/2026"_s);
         QCOMPARE(text("NomeAttestato"), u"NOME ATTESTATO"_s);
         QCOMPARE(window->lblPosizione->text(), QString());
+        QCOMPARE(window->txtBordo->text(), u"bordo_04"_s);
+        QCOMPARE(window->imgSfondo->image(), border(u"bordo_04"_s));
+        QCOMPARE(window->imgLogo->image(), CertificateFixtures::logo(Qt::blue));
     }
 
     // Edit texts: all ten texts in the dialog; the number stays, so Save overwrites.
