@@ -9,7 +9,8 @@
 # the test needs is copied into a fresh folder that user can read: the executable and every other
 # argument under SOURCE_DIR or BUILD_DIR, the staged program folder, tests/data, the artwork and the
 # sanitizer suppressions, each at its place relative to the copied source and build folders. The
-# environment variables that name a path under either folder are pointed at the copy.
+# environment variables that name a path under either folder, and the working directory, are
+# pointed at the copy.
 set -euo pipefail
 
 source_dir=$1
@@ -80,7 +81,15 @@ for var in LIEVITORA_TEST_DATA ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
   [ -n "${!var:-}" ] && export "$var=$(moved "${!var}")"
 done
 
+# The working directory too: a test may leave it and must be able to come back.
+workdir=$(moved "$PWD")
+case $workdir in
+  "$copy"/*) mkdir -p "$workdir" ;;
+  *) "${drop[@]}" test -x "$workdir" || workdir=/tmp ;;
+esac
+
 chmod -R a+rX "$copy"
+cd "$workdir"
 status=0
 "${drop[@]}" "${command[@]}" || status=$?
 exit "$status"
