@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Lievitora needs to build, run and test on Debian 12. Safe to run again.
+# Usage: scripts/install-deps.sh [sanitizers]
+#   sanitizers: also clang with its sanitizer and libFuzzer runtimes (scripts/test-sanitizers.sh)
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,17 @@ packages=(
   libsqlite3-dev
   libreoffice-calc-nogui
 )
+
+sanitizer_packages=(
+  clang libclang-rt-14-dev llvm
+)
+
+for group in "$@"; do
+  case $group in
+    sanitizers) packages+=("${sanitizer_packages[@]}") ;;
+    *) echo "unknown package group: $group" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
