@@ -25,7 +25,7 @@
 namespace CertificateArchive {
 
 struct ShownCertificate {
-    int number = 0;
+    qint64 number = 0;
     CertificateValues values; // trimmed, as stored
 };
 

@@ -90,7 +90,7 @@ QList<LineMatch> recordsForLines(const QStringList &lines)
     QHash<QString, QList<LineMatch>> found;
     for (const QString &line : lines)
         found.insert(Text::trimmed(line), {});
-    scanRecords(CertificateRecord::path(), CertificateRecord::kLayout, [&](const Record &record, int number) {
+    scanRecords(CertificateRecord::path(), CertificateRecord::kLayout, [&](const Record &record, qint64 number) {
         if (!hasHolder(record))
             return;
         const auto it = found.find(Text::trimmed(resultLine(record)));

@@ -129,7 +129,7 @@ QStringList matchingLines(const QString &path, const LineFormat &format,
                           const std::function<bool(const char *record)> &matches)
 {
     // One part per worker, joined in worker order: file order.
-    std::vector<QStringList> parts(size_t(ParallelRecordScan::maxWorkers()));
+    std::vector<QStringList> parts(static_cast<size_t>(ParallelRecordScan::maxWorkers()));
     ParallelRecordScan::scan(path, format.recordSize(), [&](int worker, const char *record, qint64) {
         if (matches(record))
             parts[size_t(worker)].append(format.build(record));

@@ -216,7 +216,7 @@ void Attestati::applyBorder(const QString &id)
         imgSfondo->setImage(svgImage(CertificateBorders::picture(id), CertificateBorders::kMediumSize));
 }
 
-void Attestati::showCertificate(int number, const CertificateValues &values, const QImage &logo)
+void Attestati::showCertificate(qint64 number, const CertificateValues &values, const QImage &logo)
 {
     setTexts(values);
     // A stored identifier outside the catalogue is kept, with the picture on screen left as it is.
@@ -330,7 +330,7 @@ void Attestati::cmdTrovaClick()
 {
     TrovaAttestati window(m_context, this);
     // The chosen certificate is shown as a record read from the archive, with its stored logo.
-    connect(&window, &TrovaAttestati::certificateChosen, this, [this](int number, const CertificateValues &chosen) {
+    connect(&window, &TrovaAttestati::certificateChosen, this, [this](qint64 number, const CertificateValues &chosen) {
         showCertificate(number, chosen, kLogoFiles.read(number));
     });
     m_context.prompter.runModal(window);

@@ -33,7 +33,7 @@ public:
     void setTexts(const CertificateValues &values);
     // Puts a stored certificate on screen: texts, border identifier (and its picture when it is
     // one of the catalogue), number, and the logo (the placeholder when null).
-    void showCertificate(int number, const CertificateValues &values, const QImage &logo);
+    void showCertificate(qint64 number, const CertificateValues &values, const QImage &logo);
     // Shows the border's picture and makes it the certificate's border.
     void applyBorder(const QString &id);
     QImage placeholderLogo() const { return m_placeholder; }

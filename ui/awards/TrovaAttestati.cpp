@@ -30,7 +30,7 @@ constexpr QSize kPanelSize(833, 529);
 const QString kArt = u":/assets/trovaattestati/"_s;
 
 // The logo of a stored certificate as the workspace shows it: its file, or else the placeholder.
-QImage storedLogo(int recordNumber)
+QImage storedLogo(qint64 recordNumber)
 {
     const QImage logo = kLogoFiles.read(recordNumber);
     return logo.isNull() ? svgPixmap(u":/certificates/imgBianco.svg"_s, {78, 80}).toImage() : logo;

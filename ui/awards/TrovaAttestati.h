@@ -30,7 +30,7 @@ public:
 
 signals:
     // The certificate of the double-clicked line: the workspace shows it as a record it has read.
-    void certificateChosen(int recordNumber, const CertificateValues &values);
+    void certificateChosen(qint64 recordNumber, const CertificateValues &values);
 
 protected:
     void showEvent(QShowEvent *event) override;
