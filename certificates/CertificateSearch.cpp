@@ -35,11 +35,13 @@ QString resultLine(const Record &record)
     return kLineFormat.build(record);
 }
 
-bool hasHolder(const Record &record)
+namespace {
+
+// Windows-1252 keeps the codes up to 32 in place, so the stored bytes tell a blank field.
+bool hasHolder(const char *record)
 {
-    // Windows-1252 keeps the codes up to 32 in place, so the stored bytes tell a blank field.
     const Field &field = holderField();
-    const char *stored = record.bytes().constData() + field.offset;
+    const char *stored = record + field.offset;
     const int length = std::min<int>(static_cast<unsigned char>(stored[0]), field.capacity);
     for (int i = 1; i <= length; ++i)
         if (static_cast<unsigned char>(stored[i]) > 32)
@@ -47,16 +49,21 @@ bool hasHolder(const Record &record)
     return false;
 }
 
+} // namespace
+
+bool hasHolder(const Record &record)
+{
+    return hasHolder(record.bytes().constData());
+}
+
 QStringList lines()
 {
     QStringList listed;
     try {
-        scanRecords(CertificateRecord::path(), CertificateRecord::kLayout, [&](const Record &record, int) {
-            if (hasHolder(record))
-                listed.append(resultLine(record));
-        });
+        listed = ResultList::matchingLines(CertificateRecord::path(), kLineFormat,
+                                           [](const char *record) { return hasHolder(record); });
     } catch (const ArchiveError &) {
-        // What was read before the failure stays listed.
+        // An archive that cannot be read lists nothing; the failure is in the log.
     }
     ResultList::sortFolded(listed);
     return listed;

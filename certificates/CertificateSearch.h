@@ -19,8 +19,8 @@ QString resultLine(const Record &record);
 bool hasHolder(const Record &record);
 
 // Opening the window: the line of every certificate with a holder, in A-Z-folded order of the
-// whole line; identical lines all appear. A failing read ends the loading without a word: the
-// lines read so far are listed.
+// whole line; identical lines all appear. An archive that cannot be read lists nothing, without
+// a word on screen.
 QStringList lines();
 
 // Double click: the certificate behind a picked line. Every record whose line equals it (both
