@@ -34,7 +34,7 @@ QList<FakePrompter::Call> FakePrompter::messages() const
     return out;
 }
 
-QString FakePrompter::onlyMessage(std::source_location where) const
+QString FakePrompter::onlyMessage(CallSite where) const
 {
     const QList<Call> shown = messages();
     if (shown.size() != 1) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/HelperFailure.h"
 #include "ui/Prompter.h"
 
 #include <QList>
@@ -8,7 +9,6 @@
 #include <QUrl>
 
 #include <functional>
-#include <source_location>
 
 // A scripted stand-in for every dialog: it records what was asked and answers from queues.
 // Nothing modal is ever shown. A modal window is handed to the next queued handler, which may drive
@@ -34,7 +34,7 @@ public:
     QList<Call> messages() const;
     // The text of the single message shown so far; when there is not exactly one, the test fails
     // at the caller's line, naming the messages shown.
-    QString onlyMessage(std::source_location where = std::source_location::current()) const;
+    QString onlyMessage(CallSite where = LIEVITORA_CALL_SITE) const;
     void clear();
 
     void message(QWidget *parent, MessageKind kind, const QString &text) override;

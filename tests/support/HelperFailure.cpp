@@ -6,12 +6,12 @@ namespace {
 struct HelperFailure {};
 }
 
-void failTest(const QString &what, std::source_location where)
+void failTest(const QString &what, CallSite where)
 {
-    QTest::qFail(qPrintable(what), where.file_name(), int(where.line()));
+    QTest::qFail(qPrintable(what), where.file, where.line);
 }
 
-void abortTest(const QString &what, std::source_location where)
+void abortTest(const QString &what, CallSite where)
 {
     failTest(what, where);
     throw HelperFailure{};

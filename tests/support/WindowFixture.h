@@ -46,7 +46,7 @@ void showAndActivate(QWidget &window);
 // The child of `parent` with that object name. A missing one fails the test with its name and
 // stops it there, so that no test goes on with a null control.
 template<class W>
-W *control(const QObject &parent, QAnyStringView name, std::source_location where = std::source_location::current())
+W *control(const QObject &parent, QAnyStringView name, CallSite where = LIEVITORA_CALL_SITE)
 {
     auto *found = parent.findChild<W *>(name.toString());
     if (!found)
