@@ -2,6 +2,9 @@
 // 20 and 202 MB), built in a temporary folder and removed at the end: reading the file once (the
 // floor), then every line built and sorted as the window lists them, then the list box filled. The
 // listing must stay within 2x of the read at each size and grow no faster than the archive.
+// Before those, the listing of 100,000 is timed in turns with the same query over the same rows in
+// an in-memory SQLite table, after checking once that both give the same lines.
+#include "bench/SearchComparison.h"
 #include "certificates/CertificateRecord.h"
 #include "bench/ReadFloor.h"
 #include "certificates/CertificateSearch.h"
@@ -89,6 +92,40 @@ void fillListBox(benchmark::State &state)
     }
 }
 
+// The certificate line and order as SQL: each field trimmed and cut or filled with '%!-w.ws'
+// (widths in characters), Firma02 as it is; only certificates with a holder; the line ordered by
+// the NOCASE collation, which folds only the ASCII letters, and rowid keeps equal lines in file
+// order.
+constexpr char kSqlAll[] =
+    "SELECT printf('%!-30.30s  %!-30.30s  Data: %!-10.10s  Firma 1: %!-30.30s  Firma 2: %s',"
+    " trim(NomeIntestatario), trim(DatiIntestatario), trim(Data), trim(Firma01), trim(Firma02)) AS line"
+    " FROM certificates WHERE trim(NomeIntestatario) <> '' ORDER BY line COLLATE NOCASE, rowid";
+
+// Our listing against SQLite's, in turns. Returns false when the two disagree; a goal that is
+// missed is printed as such.
+bool compareWithSqlite(int count, int repetitions)
+{
+    ensureArchive(count);
+    SearchComparison::SqliteTable table("certificates", CertificateRecord::kLayout);
+    Record record(CertificateRecord::kLayout);
+    for (int i = 0; i < count; ++i) {
+        record.bytes().fill('\0');
+        certificate(i, count).storeInto(record);
+        table.insert(record);
+    }
+    table.commit();
+
+    if (!SearchComparison::sameLines("certificates, all sorted:", CertificateSearch::lines(), table.lines(kSqlAll)))
+        return false;
+    SearchComparison::printLoad("before");
+    SearchComparison::compare(
+        "certificates, all sorted (100,000):", repetitions, 1.5,
+        [&] { benchmark::DoNotOptimize(CertificateSearch::lines()); },
+        [&] { benchmark::DoNotOptimize(table.lines(kSqlAll)); });
+    SearchComparison::printLoad("after");
+    return true;
+}
+
 } // namespace
 
 // Each size's benchmarks run together, so the archive is written once per size.
@@ -106,8 +143,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
     ProgramFolder::overrideForTesting(folder.path());
+    const int repetitions = qEnvironmentVariableIntValue("LIEVITORA_BENCH_REPETITIONS");
+    const bool agreed = compareWithSqlite(100'000, repetitions > 0 ? repetitions : 21);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     ProgramFolder::overrideForTesting(QString());
-    return 0; // the temporary folder and the archive go with it
+    return agreed ? 0 : 3; // the temporary folder and the archive go with it
 }
