@@ -1,5 +1,6 @@
 #include "core/Crypt.h"
 #include "core/PasswordFile.h"
+#include "core/Text.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace FuzzSupport;
@@ -47,7 +48,7 @@ void passwordFile(const QByteArray &content, const QString &password)
         // A damaged value is refused, never a crash.
     }
     bool storable = true;
-    for (QChar c : PasswordFile::normalize(password))
+    for (QChar c : Text::normalized(password))
         storable = storable && c.unicode() <= 0xFF;
     try {
         PasswordFile::store(password);
@@ -56,7 +57,7 @@ void passwordFile(const QByteArray &content, const QString &password)
         return;
     }
     FUZZ_CHECK(storable);
-    FUZZ_CHECK2(PasswordFile::readStored() == PasswordFile::normalize(password), password);
+    FUZZ_CHECK2(PasswordFile::readStored() == Text::normalized(password), password);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "students/RecordSave.h"
+#include "core/RecordSave.h"
 #include "students/StudentRecord.h"
 #include "students/TestRecords.h"
 #include "core/Text.h"
