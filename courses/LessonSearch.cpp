@@ -62,6 +62,11 @@ Matcher::Matcher(const FilterTexts &texts)
 
 bool Matcher::matches(const Record &record) const
 {
+    return matches(record.bytes().constData());
+}
+
+bool Matcher::matches(const char *record) const
+{
     if (m_filterCount == 0)
         return true;
     char buffer[LessonRecord::kSize];
@@ -71,7 +76,7 @@ bool Matcher::matches(const Record &record) const
             return false;
         const Test &t = m_tests[i];
         const std::string_view field =
-            foldedFieldBytes(record.bytes().constData() + t.field->offset, t.field->capacity, buffer);
+            foldedFieldBytes(record + t.field->offset, t.field->capacity, buffer);
         if (field.find(std::string_view(t.folded.constData(), size_t(t.folded.size()))) != std::string_view::npos)
             ++found;
     }
@@ -83,14 +88,16 @@ QString resultLine(const Record &record)
     return kLineFormat.build(record);
 }
 
+const ResultList::LineFormat &lineFormat()
+{
+    return kLineFormat;
+}
+
 QStringList search(const QString &coursePath, const FilterTexts &filters)
 {
     const Matcher matcher(filters);
-    QStringList lines;
-    scanRecords(Text::trimmed(coursePath), LessonRecord::kLayout, [&](const Record &record, int) {
-        if (matcher.matches(record))
-            lines.append(resultLine(record));
-    });
+    QStringList lines = ResultList::matchingLines(Text::trimmed(coursePath), kLineFormat,
+                                                  [&matcher](const char *record) { return matcher.matches(record); });
     ResultList::sortFolded(lines);
     return lines;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResultList.h"
 #include "courses/LessonRecord.h"
 
 #include <QString>
@@ -45,6 +46,8 @@ public:
     explicit Matcher(const FilterTexts &texts);
     int filterCount() const { return m_filterCount; }
     bool matches(const Record &record) const;
+    // The same over a record's bytes; only reads, so several threads may call it at once.
+    bool matches(const char *record) const;
 
 private:
     struct Test {
@@ -58,6 +61,8 @@ private:
 // Tipo 34, "  Data: ", Data 10, "  Ora inizio: ", OraInizio 5, "  Ora fine: ", OraFine 5,
 // "  Istruttore: ", Istruttore 30, "  Tot. presenti: ", Totale as it is; every field trimmed.
 QString resultLine(const Record &record);
+// The format behind resultLine, for listing many lessons straight from their bytes.
+const ResultList::LineFormat &lineFormat();
 
 // Cerca: the result lines of the matching lessons, in A-Z-folded order as the sorted list shows
 // them. Reads the whole course file in one action. Throws ArchiveError.

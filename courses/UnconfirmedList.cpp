@@ -15,10 +15,10 @@ namespace {
 
 // The stored flag, trimmed, is exactly "No". Read from the raw bytes: "No" is plain ASCII, so no
 // other text of the code page has these bytes.
-bool isUnconfirmed(const Record &record)
+bool isUnconfirmed(const char *record)
 {
     const Field &flag = LessonRecord::kFields[LessonRecord::Confermata];
-    const char *begin = record.bytes().constData() + flag.offset;
+    const char *begin = record + flag.offset;
     const void *nul = std::memchr(begin, 0, size_t(flag.capacity + 1));
     const char *end = nul ? static_cast<const char *>(nul) : begin + flag.capacity + 1;
     while (begin < end && static_cast<unsigned char>(*begin) <= 32)
@@ -32,16 +32,11 @@ bool isUnconfirmed(const Record &record)
 
 QStringList lines(const QString &coursePath)
 {
-    QStringList found;
     try {
-        scanRecords(Text::trimmed(coursePath), LessonRecord::kLayout, [&](const Record &record, int) {
-            if (isUnconfirmed(record))
-                found.append(LessonSearch::resultLine(record));
-        });
+        return ResultList::matchingLines(Text::trimmed(coursePath), LessonSearch::lineFormat(), isUnconfirmed);
     } catch (const ArchiveError &) {
-        // The list keeps what it received.
+        return {}; // an archive that cannot be read lists nothing; the failure is in the log
     }
-    return found;
 }
 
 QString printTitle(const QString &courseName)
