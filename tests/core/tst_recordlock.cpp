@@ -17,8 +17,8 @@ using namespace std::chrono_literals;
 
 // Short enough to keep the suite quick, long enough that a holder releasing after kRelease is
 // always waited for.
-constexpr auto kLockWait = 600ms;
-constexpr auto kRelease = 100ms;
+constexpr auto kLockWait = 400ms;
+constexpr auto kRelease = 60ms;
 
 // Another user of the archive: a thread with its own RecordFile, so its own open file
 // description, exactly as a second copy of the program would have.
