@@ -1,6 +1,7 @@
 #include "ui/trainees/WebCam.h"
 
 #include "ui/CallerTag.h"
+#include "ui/widgets/TextButton.h"
 
 #include "ui/trainees/CameraSource.h"
 #include "ui/Context.h"
@@ -74,10 +75,7 @@ WebCam::WebCam(Context &context, QWidget *parent) : QDialog(parent), m_context(c
         {&WebCam::btnClose, "btnClose", u"Annulla"_s, {673, 362, 120, 32}, &WebCam::reject},
     };
     for (const auto &row : buttons) {
-        QPushButton *button = place<QPushButton>(this, row.name, row.place, row.caption);
-        button->setFont(Look::font(u"Verdana"_s, 12, true));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
+        QPushButton *button = textButton(this, row.name, row.place, row.caption);
         connect(button, &QPushButton::clicked, this, row.action);
         this->*row.button = button;
     }
