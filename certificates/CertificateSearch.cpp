@@ -60,12 +60,11 @@ QStringList lines()
 {
     QStringList listed;
     try {
-        listed = ResultList::matchingLines(CertificateRecord::path(), kLineFormat,
-                                           [](const char *record) { return hasHolder(record); });
+        listed = ResultList::sortedMatchingLines(CertificateRecord::path(), kLineFormat,
+                                                 [](const char *record) { return hasHolder(record); });
     } catch (const ArchiveError &) {
         // An archive that cannot be read lists nothing; the failure is in the log.
     }
-    ResultList::sortFolded(listed);
     return listed;
 }
 

@@ -65,7 +65,8 @@ int maxWorkers(const Options &options)
     return std::max(1, options.workers > 0 ? options.workers : QThread::idealThreadCount());
 }
 
-void scan(const QString &path, int recordSize, const Visit &visit, const Options &options)
+void scan(const QString &path, int recordSize, const Visit &visit, const Options &options,
+          const RunDone &runDone)
 {
     // The shared lock of `file` keeps the program's writers out until the end, and the program
     // never shrinks an archive: the length counted here stays readable throughout.
@@ -86,6 +87,8 @@ void scan(const QString &path, int recordSize, const Visit &visit, const Options
                     visitMapped(reinterpret_cast<const char *>(map), recordSize, run, worker, visit);
                 else
                     visitRead(data.handle(), path, recordSize, options.blockRecords, run, worker, visit);
+                if (runDone)
+                    runDone(worker);
             } catch (...) {
                 failures[size_t(worker)] = std::current_exception();
             }

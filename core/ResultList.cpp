@@ -4,6 +4,8 @@
 #include "core/FieldBytes.h"
 #include "core/ParallelRecordScan.h"
 
+#include <QFileInfo>
+
 #include <cstring>
 
 #include <algorithm>
@@ -45,6 +47,10 @@ QString LineFormat::build(const char *record) const
         const QByteArrayView text = trimmedBytes(FieldBytes::text(m_kind, record, *p.field));
         return p.width == kRest ? text : text.first(std::min<qsizetype>(text.size(), p.width));
     };
+    // Ask for every field's bytes at once: in a large archive each is a separate cache miss, and
+    // waiting for them together rather than one after another roughly halves a search's time.
+    for (const Part &p : m_parts)
+        __builtin_prefetch(record + p.field->offset);
     qsizetype length = 0;
     for (const Part &p : m_parts)
         length += p.label.size() + (p.width == kRest ? kept(p).size() : p.width);
@@ -102,27 +108,72 @@ PrefixKey prefixKey(QStringView line)
         key[size_t(i / 4)] |= quint64(folded(line[i].unicode())) << (48 - 16 * (i % 4));
     return key;
 }
+
+// A line with its key, folded once rather than in every comparison.
+struct KeyedLine {
+    PrefixKey key;
+    QString line;
+};
+using KeyedLines = std::vector<KeyedLine>;
+
+bool lessKeyed(const KeyedLine &a, const KeyedLine &b)
+{
+    for (size_t i = 0; i < a.key.size(); ++i)
+        if (a.key[i] != b.key[i])
+            return a.key[i] < b.key[i];
+    return lessFolded(a.line, b.line);
+}
+
+void sortKeyed(KeyedLines &lines)
+{
+    std::stable_sort(lines.begin(), lines.end(), lessKeyed);
+}
+
+// Two sorted runs into one, handing each line on in order. Of equal lines the first run's come
+// first, so runs in file order keep equal lines in file order.
+template <typename Take>
+void mergeRuns(KeyedLines &first, KeyedLines &second, Take take)
+{
+    auto a = first.begin();
+    auto b = second.begin();
+    while (a != first.end() && b != second.end())
+        take(lessKeyed(*b, *a) ? *b++ : *a++);
+    std::for_each(a, first.end(), take);
+    std::for_each(b, second.end(), take);
+}
+
+// Sorted parts, in file order, into one sorted list: neighbours are merged in pairs until two
+// parts are left, and those two straight into the list.
+QStringList mergeParts(std::vector<KeyedLines> parts)
+{
+    while (parts.size() > 2) {
+        std::vector<KeyedLines> merged;
+        for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+            KeyedLines &into = merged.emplace_back();
+            into.reserve(parts[i].size() + parts[i + 1].size());
+            mergeRuns(parts[i], parts[i + 1], [&into](KeyedLine &k) { into.push_back(std::move(k)); });
+        }
+        if (parts.size() % 2 == 1)
+            merged.push_back(std::move(parts.back()));
+        parts = std::move(merged);
+    }
+    parts.resize(2);
+    QStringList lines;
+    lines.reserve(qsizetype(parts[0].size() + parts[1].size()));
+    mergeRuns(parts[0], parts[1], [&lines](KeyedLine &k) { lines.append(std::move(k.line)); });
+    return lines;
+}
+
 } // namespace
 
 void sortFolded(QStringList &lines)
 {
-    struct Keyed {
-        PrefixKey key;
-        qsizetype index;
-    };
-    std::vector<Keyed> order(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        order[size_t(i)] = {prefixKey(lines[i]), i};
-    std::stable_sort(order.begin(), order.end(), [&lines](const Keyed &a, const Keyed &b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        return lessFolded(lines[a.index], lines[b.index]);
-    });
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    for (const Keyed &k : order)
-        sorted.append(std::move(lines[k.index]));
-    lines = std::move(sorted);
+    std::vector<KeyedLines> whole(1);
+    whole[0].reserve(size_t(lines.size()));
+    for (QString &line : lines)
+        whole[0].push_back({prefixKey(line), std::move(line)});
+    sortKeyed(whole[0]);
+    lines = mergeParts(std::move(whole));
 }
 
 QStringList matchingLines(const QString &path, const LineFormat &format,
@@ -138,6 +189,32 @@ QStringList matchingLines(const QString &path, const LineFormat &format,
     for (size_t w = 1; w < parts.size(); ++w)
         lines.append(std::move(parts[w]));
     return lines;
+}
+
+QStringList sortedMatchingLines(const QString &path, const LineFormat &format,
+                                const std::function<bool(const char *record)> &matches,
+                                const ParallelRecordScan::Options &scanOptions)
+{
+    // Each worker keys and sorts its own part while the others still work on theirs; the parts,
+    // in file order, are then merged.
+    std::vector<KeyedLines> parts(static_cast<size_t>(ParallelRecordScan::maxWorkers(scanOptions)));
+    // A part makes room for its whole run at its first line: many listings keep most records, and
+    // a growing part would move every line it holds at each step.
+    const size_t runRecords = size_t(QFileInfo(path).size() / format.recordSize()) / parts.size() + 1;
+    ParallelRecordScan::scan(
+        path, format.recordSize(),
+        [&](int worker, const char *record, qint64) {
+            if (!matches(record))
+                return;
+            KeyedLines &part = parts[size_t(worker)];
+            if (part.capacity() == 0)
+                part.reserve(runRecords);
+            QString line = format.build(record);
+            const PrefixKey key = prefixKey(line);
+            part.push_back({key, std::move(line)});
+        },
+        scanOptions, [&](int worker) { sortKeyed(parts[size_t(worker)]); });
+    return mergeParts(std::move(parts));
 }
 
 } // namespace ResultList

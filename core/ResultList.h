@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ParallelRecordScan.h"
 #include "core/RecordLayout.h"
 
 #include <QString>
@@ -53,6 +54,13 @@ private:
 // several threads at once and must only read. Throws ArchiveError.
 QStringList matchingLines(const QString &path, const LineFormat &format,
                           const std::function<bool(const char *record)> &matches);
+
+// matchingLines in sortFolded order, in one step: each worker sorts its own part, and the parts
+// are merged, so the sorting runs in parallel too. `scanOptions` are the defaults but in tests.
+// Throws ArchiveError.
+QStringList sortedMatchingLines(const QString &path, const LineFormat &format,
+                                const std::function<bool(const char *record)> &matches,
+                                const ParallelRecordScan::Options &scanOptions = {});
 
 // Ascending order of the whole line text with only the letters A-Z folded, as a sorted list box
 // keeps its lines. Lines that compare equal keep their order. One sort, not one per insertion,

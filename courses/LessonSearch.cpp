@@ -96,10 +96,8 @@ const ResultList::LineFormat &lineFormat()
 QStringList search(const QString &coursePath, const FilterTexts &filters)
 {
     const Matcher matcher(filters);
-    QStringList lines = ResultList::matchingLines(Text::trimmed(coursePath), kLineFormat,
-                                                  [&matcher](const char *record) { return matcher.matches(record); });
-    ResultList::sortFolded(lines);
-    return lines;
+    return ResultList::sortedMatchingLines(Text::trimmed(coursePath), kLineFormat,
+                                           [&matcher](const char *record) { return matcher.matches(record); });
 }
 
 void showLessonsWithLine(const QString &coursePath, QStringView line,

@@ -69,9 +69,9 @@ QStringList matchingLines(const FilterTexts &filters)
 
 QStringList search(const FilterTexts &filters)
 {
-    QStringList lines = matchingLines(filters);
-    ResultList::sortFolded(lines);
-    return lines;
+    const Matcher matcher(filters);
+    return ResultList::sortedMatchingLines(StudentRecord::path(), kLineFormat,
+                                           [&matcher](const char *record) { return matcher.matches(record); });
 }
 
 QString countText(qsizetype lineCount)

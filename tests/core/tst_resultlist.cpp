@@ -1,6 +1,8 @@
 #include "core/ResultList.h"
 #include "core/Text.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -84,6 +86,59 @@ private slots:
                          [](const QString &a, const QString &b) { return ResultList::lessFolded(a, b); });
         ResultList::sortFolded(lines);
         QCOMPARE(lines, expected);
+    }
+
+    // The one-step listing must give exactly the lines of the plain listing sorted as a whole, with
+    // fold-equal lines ("ab" and "AB") in file order across the parts the workers sort and merge:
+    // one part, two, and an odd number so one part waits a round of merging.
+    void sortedListingAsPlainListingSorted_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<bool>("mapFile");
+        QTest::newRow("one worker") << 1 << true;
+        QTest::newRow("two workers") << 2 << true;
+        QTest::newRow("three workers") << 3 << true;
+        QTest::newRow("five workers, read in blocks") << 5 << false;
+    }
+
+    void sortedListingAsPlainListingSorted()
+    {
+        QFETCH(int, workers);
+        QFETCH(bool, mapFile);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(u"list.dat"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        Record record(kShortLayout);
+        QRandomGenerator random(5);
+        const QByteArray letters = "aAbB ";
+        for (int i = 0; i < 700; ++i) {
+            record.bytes().fill('\0');
+            for (const Field &field : kFields) {
+                const int length = int(random.bounded(std::min(field.capacity, 4) + 1));
+                record.bytes()[field.offset] = char(length);
+                for (int c = 1; c <= length; ++c)
+                    record.bytes()[field.offset + c] = letters[int(random.bounded(letters.size()))];
+            }
+            QCOMPARE(file.write(record.bytes()), qint64(record.bytes().size()));
+        }
+        file.close();
+
+        const ResultList::LineFormat format(kShortLayout, kColumns);
+        // Leaves out the records whose first field is empty.
+        const auto matches = [](const char *bytes) { return bytes[0] != 0; };
+        QStringList expected = ResultList::matchingLines(path, format, matches);
+        QVERIFY(expected.size() > 300);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const QString &a, const QString &b) { return ResultList::lessFolded(a, b); });
+
+        ParallelRecordScan::Options options;
+        options.workers = workers;
+        options.minRecordsPerWorker = 1;
+        options.mapFile = mapFile;
+        options.blockRecords = 64;
+        QCOMPARE(ResultList::sortedMatchingLines(path, format, matches, options), expected);
     }
 };
 
