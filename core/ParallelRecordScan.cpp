@@ -2,6 +2,7 @@
 
 #include "core/ArchiveError.h"
 #include "core/RecordFile.h"
+#include "core/VectorState.h"
 
 #include <QFile>
 #include <QThread>
@@ -72,6 +73,7 @@ void scan(const QString &path, int recordSize, const Visit &visit, const Options
     // never shrinks an archive: the length counted here stays readable throughout.
     RecordFile file(path, recordSize, RecordFile::Access::Read);
     const qint64 count = file.count();
+    VectorState::clearUpperHalves(); // the calling thread is worker 0
     if (count > 0) {
         QFile data(path);
         if (!data.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -2,6 +2,7 @@
 
 #include "core/RecordFile.h"
 #include "core/Text.h"
+#include "core/VectorState.h"
 
 #include <QList>
 
@@ -20,6 +21,7 @@ void scanRecords(const QString &path, const RecordLayout &layout,
     RecordFile file(path, size, RecordFile::Access::Read);
     Record record(layout);
     const qint64 count = file.count();
+    VectorState::clearUpperHalves();
     qint64 index = 0;
     if (count >= kBlockRecords) {
         // The same file seen as records of kBlockRecords records each. The shared lock taken above
