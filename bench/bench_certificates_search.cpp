@@ -32,10 +32,10 @@ CertificateValues certificate(int i, int count)
     v[QLatin1StringView("NomeIntestatario")] = u"Cognome%1 Nome%2"_s.arg(scrambled).arg(i % 97);
     v[QLatin1StringView("DatiIntestatario")] = u"nato a Napoli il %1/05/19%2"_s.arg(1 + i % 28).arg(60 + i % 40);
     v[QLatin1StringView("MotivazioneRigo01")] = u"ha frequentato il corso di pizzaiolo professionista"_s;
-    v[QLatin1StringView("Data")] = u"%1/07/2026"_s.arg(1 + i % 28, 2, 10, u'0');
+    v[QLatin1StringView("Data")] = u"%1/07/2026"_s.arg(1 + i % 28, 2, 10, QChar(u'0'));
     v[QLatin1StringView("Firma01")] = u"Docente %1"_s.arg(i % 13);
     v[QLatin1StringView("Firma02")] = u"Il direttore"_s;
-    v[QLatin1StringView("Bordo")] = u"bordo_%1"_s.arg(1 + i % 10, 2, 10, u'0');
+    v[QLatin1StringView("Bordo")] = u"bordo_%1"_s.arg(1 + i % 10, 2, 10, QChar(u'0'));
     return v;
 }
 
