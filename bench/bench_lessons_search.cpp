@@ -44,7 +44,7 @@ void BM_ScanOnly(benchmark::State &state)
 {
     for (auto _ : state) {
         int n = 0;
-        scanRecords(coursePath(), LessonRecord::kLayout, [&](const Record &, int) { ++n; });
+        scanRecords(coursePath(), LessonRecord::kLayout, [&](const Record &, qint64) { ++n; });
         benchmark::DoNotOptimize(n);
     }
 }

@@ -1,7 +1,7 @@
 #include "courses/LessonArchive.h"
 
+#include "core/RecordBrowse.h"
 #include "core/RecordFile.h"
-#include "students/RecordNavigation.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,16 +16,15 @@ constexpr MandatoryField kMandatory[] = {
     {"Istruttore", u"Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore."},
 };
 
-Outcome browse(const QString &courseFile, QStringView label, RecordNavigation::Move move)
+Outcome browse(const QString &courseFile, QStringView label, RecordBrowse::Arrow arrow)
 {
-    const RecordNavigation::Result moved =
-        RecordNavigation::navigate(courseFile, LessonRecord::kSize, move, label);
-    Outcome out{moved.label};
-    out.failed = moved.failed;
-    if (moved.emptyArchive)
+    const RecordBrowse::Step step = RecordBrowse::go(arrow, courseFile, LessonRecord::kLayout, label);
+    Outcome out{step.label};
+    out.failed = step.failed;
+    if (step.emptyArchive)
         out.message = Outcome::Message::EmptyArchive;
-    if (moved.number)
-        out.shown = ShownLesson{*moved.number, Lesson::fromBytes(moved.bytes)};
+    if (step.record)
+        out.shown = ShownLesson{step.number, Lesson::loadFrom(*step.record)};
     return out;
 }
 
@@ -50,25 +49,25 @@ Outcome save(const QString &courseFile, QStringView label, const Lesson &lesson)
 
 Outcome first(const QString &courseFile, QStringView label)
 {
-    return browse(courseFile, label, RecordNavigation::Move::First);
+    return browse(courseFile, label, RecordBrowse::Arrow::First);
 }
 
 Outcome last(const QString &courseFile, QStringView label)
 {
-    return browse(courseFile, label, RecordNavigation::Move::Last);
+    return browse(courseFile, label, RecordBrowse::Arrow::Last);
 }
 
 Outcome next(const QString &courseFile, QStringView label)
 {
-    return browse(courseFile, label, RecordNavigation::Move::Next);
+    return browse(courseFile, label, RecordBrowse::Arrow::Next);
 }
 
 Outcome previous(const QString &courseFile, QStringView label)
 {
-    return browse(courseFile, label, RecordNavigation::Move::Previous);
+    return browse(courseFile, label, RecordBrowse::Arrow::Previous);
 }
 
-Lesson read(const QString &courseFile, int number)
+Lesson read(const QString &courseFile, qint64 number)
 {
     RecordFile file(courseFile, LessonRecord::kSize, RecordFile::Access::Read);
     if (number < 1 || number > file.count())

@@ -22,7 +22,7 @@
 namespace LessonArchive {
 
 struct ShownLesson {
-    int number = 0;
+    qint64 number = 0;
     Lesson lesson;
 };
 
@@ -51,7 +51,7 @@ Outcome previous(const QString &courseFile, QStringView label);
 
 // The record with number k, for the windows that put a picked lesson on the workspace.
 // Throws ArchiveError.
-Lesson read(const QString &courseFile, int number);
+Lesson read(const QString &courseFile, qint64 number);
 
 // The first of Tipo, Data, OraInizio, OraFine, Istruttore whose text is empty after trimming,
 // with its warning; the workspace focuses "txt" + field.

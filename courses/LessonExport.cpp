@@ -168,7 +168,7 @@ QList<Row> readRows(const QString &coursePath)
 {
     QList<Row> rows;
     try {
-        scanRecords(Text::trimmed(coursePath), LessonRecord::kLayout, [&rows](const Record &record, int) {
+        scanRecords(Text::trimmed(coursePath), LessonRecord::kLayout, [&rows](const Record &record, qint64) {
             Row row;
             for (int c = 1; c < kColumnCount; ++c)
                 row[size_t(c - 1)] = Text::trimmed(record.get(LessonRecord::kFields[kColumns[c].field]));

@@ -101,10 +101,10 @@ QStringList search(const QString &coursePath, const FilterTexts &filters)
 }
 
 void showLessonsWithLine(const QString &coursePath, QStringView line,
-                         const std::function<void(int recordNumber, const Lesson &lesson)> &show)
+                         const std::function<void(qint64 recordNumber, const Lesson &lesson)> &show)
 {
     const QString wanted = Text::trimmed(line);
-    scanRecords(Text::trimmed(coursePath), LessonRecord::kLayout, [&](const Record &record, int number) {
+    scanRecords(Text::trimmed(coursePath), LessonRecord::kLayout, [&](const Record &record, qint64 number) {
         if (Text::trimmed(resultLine(record)) == wanted)
             show(number, Lesson::loadFrom(record));
     });

@@ -72,7 +72,7 @@ QStringList search(const QString &coursePath, const FilterTexts &filters);
 // `show` in file order with its record number, so that the last one stays on the workspace.
 // Throws ArchiveError; the lessons shown before the failure stay shown.
 void showLessonsWithLine(const QString &coursePath, QStringView line,
-                         const std::function<void(int recordNumber, const Lesson &lesson)> &show);
+                         const std::function<void(qint64 recordNumber, const Lesson &lesson)> &show);
 
 // lblTrovate: "Il presente riepilogo contiene " + count + " schede."
 QString countText(qsizetype lineCount);

@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(QFileInfo(StudentRecord::path()).size(), qint64(2 * kPerWriter) * StudentRecord::kSize);
         QSet<QString> names;
         QHash<QString, int> lastOfWriter;
-        scanRecords(StudentRecord::path(), StudentRecord::kLayout, [&](const Record &record, int) {
+        scanRecords(StudentRecord::path(), StudentRecord::kLayout, [&](const Record &record, qint64) {
             const StudentValues values = StudentValues::loadFrom(record);
             const QString name = values[QLatin1StringView("Studente")];
             const QString writer = name.section(u' ', 0, 0);

@@ -271,7 +271,7 @@ Lesson Corsi::lesson() const
     return l;
 }
 
-void Corsi::showLesson(int number, const Lesson &lesson)
+void Corsi::showLesson(qint64 number, const Lesson &lesson)
 {
     for (int i = 0; i < LessonRecord::kFieldCount; ++i)
         if (m_edits[size_t(i)])
@@ -381,23 +381,18 @@ void Corsi::btnImpPartecipantiClick()
     m_context.prompter.runModal(window);
 }
 
-void Corsi::showChosenLesson(qint64 recordNumber, const Lesson &lesson)
-{
-    showLesson(int(recordNumber), lesson);
-}
-
 void Corsi::cmdTrovaClick()
 {
     TrovaLezioni window(m_context, courseFile(), this);
     window.lblMemory->setText(callerTagText(CallerTag::Corsi));
-    connect(&window, &TrovaLezioni::lessonChosen, this, &Corsi::showChosenLesson);
+    connect(&window, &TrovaLezioni::lessonChosen, this, &Corsi::showLesson);
     m_context.prompter.runModal(window);
 }
 
 void Corsi::cmdDaConfermareClick()
 {
     DaConfermare window(m_context, courseFile(), courseName(), this);
-    connect(&window, &DaConfermare::lessonChosen, this, &Corsi::showChosenLesson);
+    connect(&window, &DaConfermare::lessonChosen, this, &Corsi::showLesson);
     m_context.prompter.runModal(window);
 }
 

@@ -35,9 +35,9 @@ public:
     QLineEdit *edit(LessonRecord::FieldIndex field) const;
     // The ten texts on screen as they are, the flag from the check box.
     Lesson lesson() const;
-    // Puts a stored lesson on screen with its record number; the check box changes only for a
-    // flag that reads "Sì" or "No".
-    void showLesson(int number, const Lesson &lesson);
+    // Puts a stored lesson on screen with its record number (also a lesson picked in the lesson
+    // search or the unconfirmed list); the check box changes only for a flag that reads "Sì" or "No".
+    void showLesson(qint64 number, const Lesson &lesson);
     // Adds one participant entry as a new line of the participants box.
     void appendParticipant(const QString &entry);
 

@@ -70,7 +70,7 @@ void DaConfermare::lstRecordsDblClick()
         return;
     }
     try {
-        LessonSearch::showLessonsWithLine(m_coursePath, list->selectedLine(), [this](int number, const Lesson &lesson) {
+        LessonSearch::showLessonsWithLine(m_coursePath, list->selectedLine(), [this](qint64 number, const Lesson &lesson) {
             emit lessonChosen(number, lesson);
         });
     } catch (const ArchiveError &) {

@@ -144,7 +144,7 @@ void TrovaLezioni::lstRecordsDblClick()
     }
     const bool forWorkspace = callerTagFromText(Text::trimmed(lblMemory->text())) == CallerTag::Corsi;
     try {
-        LessonSearch::showLessonsWithLine(m_coursePath, list->selectedLine(), [&](int number, const Lesson &lesson) {
+        LessonSearch::showLessonsWithLine(m_coursePath, list->selectedLine(), [&](qint64 number, const Lesson &lesson) {
             if (forWorkspace)
                 emit lessonChosen(number, lesson);
         });
