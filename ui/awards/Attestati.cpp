@@ -20,6 +20,7 @@
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureButton.h"
 #include "ui/widgets/WindowSetup.h"
+#include "ui/widgets/WorkspaceParts.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -79,11 +80,11 @@ std::span<const Attestati::ButtonSpec> Attestati::buttonSpecs()
     {&Attestati::cmdIndietro, "cmdIndietro", "Attestato precedente", {571, 26, 37, 39}, "Visualizza l'attestato precedente in archivio.", &Attestati::cmdIndietroClick},
     {&Attestati::cmdAvanti, "cmdAvanti", "Attestato successivo", {691, 26, 37, 39}, "Visualizza l'attestato successivo in archivio.", &Attestati::cmdAvantiClick},
     {&Attestati::cmdUltimo, "cmdUltimo", "Ultimo attestato", {733, 26, 37, 39}, "Visualizza l'ultimo attestato in archivio.", &Attestati::cmdUltimoClick},
-    {&Attestati::cmdLogo, "cmdLogo", "Logo", {789, 28, 68, 32}, "Carica il logo dell'Ente.", &Attestati::cmdLogoClick, ":/assets/awards/cmdLogo.svg"},
+    {&Attestati::cmdLogo, "cmdLogo", "Logo", {789, 28, 68, 32}, "Carica il logo dell'Ente.", &Attestati::cmdLogoClick, "awards/cmdLogo"},
     {&Attestati::cmdGuida, "cmdGuida", "Guida", {877, 26, 37, 39}, "Visualizza la pagina della guida sensibile al contesto.", &Attestati::cmdGuidaClick},
     {&Attestati::cmdEsci, "cmdEsci", "Esci", {934, 26, 37, 39}, "Esci da questo ambiente di lavoro.", nullptr},
-    {&Attestati::btnTest, "btnTest", "Testo", {860, 128, 96, 27}, "Modifica i dati testuali presenti nell'attestato.", &Attestati::btnTestClick, ":/assets/awards/btnTest.svg"},
-    {&Attestati::btnBordo, "btnBordo", "Bordo", {860, 168, 96, 27}, "Imposta il bordo dell'attestato.", &Attestati::btnBordoClick, ":/assets/awards/btnBordo.svg"},
+    {&Attestati::btnTest, "btnTest", "Testo", {860, 128, 96, 27}, "Modifica i dati testuali presenti nell'attestato.", &Attestati::btnTestClick, "awards/btnTest"},
+    {&Attestati::btnBordo, "btnBordo", "Bordo", {860, 168, 96, 27}, "Imposta il bordo dell'attestato.", &Attestati::btnBordoClick, "awards/btnBordo"},
     };
     return kButtons;
 }
@@ -106,9 +107,8 @@ void Attestati::buildFrame(QWidget *panel)
     frame->setGeometry(6, 6, 982, 680);
 
     QList<QWidget *> blanks{this, panel, frame};
-    for (const QRect &box : {QRect(16, 16, 168, 57), QRect(186, 16, 331, 57), QRect(521, 16, 256, 57),
-                             QRect(781, 16, 197, 57)})
-        blanks << styledArea(panel, "shpBarra", box, u"background: white; border-radius: 6px;"_s);
+    blanks << WorkspaceParts::buttonBars(panel, {QRect(16, 16, 168, 57), QRect(186, 16, 331, 57),
+                                                 QRect(521, 16, 256, 57), QRect(781, 16, 197, 57)});
     blanks << styledArea(panel, "bkgArea", {16, 80, 962, 554}, u"background: #C8D6E3;"_s);
     auto *banner = picture(panel, "icoIstruzioni", {24, 88, 946, 24}, u":/assets/awards/banner.svg"_s);
     banner->setAccessibleName(u"Premere Nuovo, regolare logo, testo e bordo, infine premere Salva"_s);
@@ -184,7 +184,7 @@ void Attestati::buildMockUp(QWidget *panel)
 
 void Attestati::buildButtons(QWidget *panel)
 {
-    buildPictureButtons(this, panel, *m_hints, u":/assets/studenti/"_s, buttonSpecs());
+    buildPictureButtons(this, panel, *m_hints, u"studenti", buttonSpecs());
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 }
 

@@ -78,9 +78,9 @@ bool isEnter(const QKeyEvent *key) { return isKey(key, {Qt::Key_Return, Qt::Key_
 
 } // namespace
 
-std::span<const WorkspaceParts::Button<Corsi>> Corsi::buttonSpecs()
+std::span<const Corsi::ButtonSpec> Corsi::buttonSpecs()
 {
-    static const WorkspaceParts::Button<Corsi> kButtons[] = {
+    static const ButtonSpec kButtons[] = {
     {&Corsi::cmdNuovo, "cmdNuovo", "Nuovo", {24, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda.", &Corsi::cmdNuovoClick, "studenti/cmdNuovo"},
     {&Corsi::cmdDuplica, "cmdDuplica", "Duplica", {64, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &Corsi::cmdDuplicaClick, "studenti/cmdDuplica"},
     {&Corsi::cmdSalva, "cmdSalva", "Salva", {104, kBarY, 37, 39}, "Salva la scheda corrente in archivio.", &Corsi::cmdSalvaClick, "studenti/cmdSalva"},
@@ -208,7 +208,7 @@ void Corsi::buildFields(QWidget *panel)
 
 void Corsi::buildButtons(QWidget *panel)
 {
-    WorkspaceParts::buildButtons(*this, panel, buttonSpecs(), u"lessons"_s, *m_hints);
+    buildPictureButtons(this, panel, *m_hints, u"lessons", buttonSpecs());
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 }
 

@@ -3,7 +3,7 @@
 #include "courses/CourseCatalogue.h"
 #include "courses/LessonRecord.h"
 #include "ui/shell/Workspace.h"
-#include "ui/widgets/WorkspaceParts.h"
+#include "ui/widgets/PictureButtonTable.h"
 
 #include <span>
 
@@ -75,13 +75,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static std::span<const WorkspaceParts::Button<Corsi>> buttonSpecs();
+    using ButtonSpec = PictureButtonRow<Corsi>;
+    static std::span<const ButtonSpec> buttonSpecs();
     void buildFrame(QWidget *panel);
     void buildFields(QWidget *panel);
     void buildButtons(QWidget *panel);
     void applyBrowse(const LessonArchive::Outcome &outcome);
-    // A lesson picked in the lesson search or the unconfirmed list.
-    void showChosenLesson(qint64 recordNumber, const Lesson &lesson);
     // What the lesson sheet shows: the title bar, the position label and the lesson as on screen.
     Report::LessonSheetTexts sheetTexts() const;
 

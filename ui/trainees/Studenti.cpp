@@ -16,6 +16,7 @@
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureButton.h"
 #include "ui/widgets/PictureToDisk.h"
+#include "ui/widgets/WorkspaceParts.h"
 #include "core/PositionLabel.h"
 #include "ui/trainees/Prove_Sostenute.h"
 #include "ui/Prompter.h"
@@ -139,16 +140,9 @@ Studenti::Studenti(Context &context, QWidget *parent)
 
 void Studenti::buildFrame(QWidget *panel)
 {
-    auto *frame = new GradientBackground(Look::kWorkspaceTop, panel);
-    frame->setObjectName(u"bkgCornice"_s);
-    frame->setGeometry(8, 8, 978, 675);
-    auto *border = styledArea(panel, "shpCornice", {8, 8, 978, 675}, u"border: 2px solid white; border-radius: 8px;"_s);
-    border->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    QList<QWidget *> blanks{this, panel, frame};
-    for (const QRect &box : {QRect(18, 22, 210, 55), QRect(232, 22, 328, 55), QRect(566, 22, 260, 55),
-                             QRect(832, 22, 146, 55)})
-        blanks << styledArea(panel, "shpBarra", box, u"background: white; border-radius: 6px;"_s);
+    QList<QWidget *> blanks{this, panel, WorkspaceParts::frame(panel)};
+    blanks << WorkspaceParts::buttonBars(panel, {QRect(18, 22, 210, 55), QRect(232, 22, 328, 55),
+                                                 QRect(566, 22, 260, 55), QRect(832, 22, 146, 55)});
     blanks << styledArea(panel, "bkgArea", {16, 80, 962, 556}, u"background: #C8D6E3;"_s);
     blanks << styledArea(panel, "bkgScheda", {24, 88, 946, 538}, u"background: white;"_s);
     blanks << styledArea(panel, "shpFoto", {30, 94, 324, 410}, u"background: #E0E9F1;"_s);
@@ -169,12 +163,7 @@ void Studenti::buildFrame(QWidget *panel)
     imgBianco = new PhotoBox(u"imgBianco"_s, {38, 102, 307, 394}, panel);
     imgBianco->hide();
 
-    styledArea(panel, "shpInfo", {16, 642, 962, 32}, u"background: #3030DD;"_s);
-    panInfo = new QLabel(u"Pronto per archiviare una nuova scheda..."_s, panel);
-    panInfo->setObjectName(u"panInfo"_s);
-    panInfo->setGeometry(22, 650, 950, 20);
-    panInfo->setFont(Look::font(u"Tahoma"_s, 12));
-    panInfo->setStyleSheet(u"color: white;"_s);
+    panInfo = WorkspaceParts::hintBar(panel, QColor(0x30, 0x30, 0xDD));
 
     m_hints = new HintLine(panInfo);
     for (QWidget *w : blanks)
@@ -183,7 +172,7 @@ void Studenti::buildFrame(QWidget *panel)
 
 void Studenti::buildButtons(QWidget *panel)
 {
-    buildPictureButtons(this, panel, *m_hints, u":/assets/studenti/"_s, buttonSpecs());
+    buildPictureButtons(this, panel, *m_hints, u"studenti", buttonSpecs());
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 }
 
