@@ -13,7 +13,7 @@
 #include "ui/lessons/Calendario.h"
 #include "ui/lessons/DaConfermare.h"
 #include "ui/lessons/ExpCorso.h"
-#include "ui/lessons/LessonSheetWindow.h"
+#include "ui/lessons/LessonSheetWindows.h"
 #include "ui/lessons/ParticipantsBox.h"
 #include "ui/lessons/TrovaLezioni.h"
 #include "ui/shell/Guida.h"

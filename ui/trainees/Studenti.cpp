@@ -5,7 +5,7 @@
 
 #include "core/ArchiveError.h"
 #include "ui/trainees/AllegaCartella.h"
-#include "ui/trainees/AnteprimaStudenti.h"
+#include "ui/trainees/StudentSheetWindows.h"
 #include "ui/Context.h"
 #include "ui/widgets/DataEntryForm.h"
 #include "ui/shell/Guida.h"
@@ -22,7 +22,6 @@
 #include "ui/Prompter.h"
 #include "core/ShellOpen.h"
 #include "ui/trainees/Slideshow_Studenti.h"
-#include "ui/trainees/StampaStudenti.h"
 #include "students/StudentArchive.h"
 #include "core/Text.h"
 #include "ui/trainees/TrovaStudenti.h"

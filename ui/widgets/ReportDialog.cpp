@@ -13,7 +13,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <exception>
+
 using namespace Qt::StringLiterals;
+
+const ReportDialog::Geometry ReportDialog::kSheetGeometry{
+    QSize(364, 287), QRect(18, 18, 326, 215), QRect(18, 243, 145, 28), QRect(200, 243, 145, 28)};
 
 namespace {
 
@@ -36,11 +41,13 @@ QPushButton *captionButton(QWidget *parent, const char *name, const QRect &geome
 
 } // namespace
 
-ReportDialog::ReportDialog(Context &context, const QImage &picture, const Names &names, const Geometry &layout,
-                           QWidget *parent)
+ReportDialog::ReportDialog(Context &context, const Names &names, const Geometry &layout,
+                           const std::optional<Picture> &picture, Prepare prepare, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
     , m_failureMessage(names.failureMessage)
+    , m_action(names.action)
+    , m_prepare(std::move(prepare))
 {
     using WindowSetup::place;
     setObjectName(QString::fromLatin1(names.windowName));
@@ -56,19 +63,21 @@ ReportDialog::ReportDialog(Context &context, const QImage &picture, const Names 
     if (QFile::exists(explanationResource))
         explanation->setPixmap(svgPixmap(explanationResource, explanationPlace.size(), devicePixelRatioF()));
 
-    imgLogo = place<QLabel>(this, "imgLogo", QRect(QPoint(), layout.placeholderSize));
-    imgTemp = place<QLabel>(this, "imgTemp", QRect(QPoint(), layout.placeholderSize));
-    imgTemp->setPixmap(svgPixmap(layout.placeholder, layout.placeholderSize));
-    imgLogo->hide();
-    imgTemp->hide();
+    if (picture) {
+        imgLogo = place<QLabel>(this, "imgLogo", QRect(QPoint(), picture->size));
+        imgTemp = place<QLabel>(this, "imgTemp", QRect(QPoint(), picture->size));
+        imgTemp->setPixmap(svgPixmap(picture->placeholder, picture->size));
+        imgLogo->hide();
+        imgTemp->hide();
+    }
 
     btnAnnulla = captionButton(this, "btnAnnulla", layout.annulla, u"Annulla"_s, names.assetFolder);
     btnStampa = captionButton(this, "btnStampa", layout.stampa, names.actionCaption, names.assetFolder);
     connect(btnAnnulla, &QPushButton::clicked, this, &ReportDialog::btnAnnullaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ReportDialog::btnStampaClick);
 
-    // The picture is taken once, as the window opens.
-    FormShow(picture);
+    if (picture)
+        FormShow(picture->taken);
 }
 
 void ReportDialog::FormShow(const QImage &picture)
@@ -80,8 +89,11 @@ void ReportDialog::FormShow(const QImage &picture)
 void ReportDialog::btnStampaClick()
 {
     try {
-        const auto report = prepare(imgLogo->pixmap().toImage());
-        deliver(*report);
+        const auto report = m_prepare(imgLogo ? imgLogo->pixmap().toImage() : QImage());
+        if (m_action == Action::Preview)
+            m_context.prompter.preview(this, *report, u' ' + report->name());
+        else
+            m_context.prompter.print(this, *report);
     } catch (const std::exception &) {
         m_context.prompter.message(this, MessageKind::Warning, m_failureMessage);
     }

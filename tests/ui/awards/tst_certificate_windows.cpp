@@ -6,9 +6,8 @@
 #include "reports/PreparedReport.h"
 #include "tests/support/ReportDialogChecks.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/awards/AnteprimaAttestato.h"
+#include "ui/awards/CertificatePrintWindows.h"
 #include "ui/awards/CertificatePages.h"
-#include "ui/awards/StampaAttestato.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +20,7 @@ Q_DECLARE_METATYPE(FakePrompter::Kind)
 
 namespace {
 
-using WindowMaker = std::function<std::unique_ptr<CertificateWindow>(Context &, const CertificateData &)>;
+using WindowMaker = std::function<std::unique_ptr<ReportDialog>(Context &, const CertificateData &)>;
 
 const QColor kLogoColour(0x20, 0x90, 0x30);
 

@@ -8,7 +8,7 @@
 #include "ui/lessons/Calendario.h"
 #include "ui/lessons/Corsi.h"
 #include "ui/lessons/DaConfermare.h"
-#include "ui/lessons/LessonSheetWindow.h"
+#include "ui/lessons/LessonSheetWindows.h"
 #include "ui/lessons/TrovaLezioni.h"
 #include "reports/PreparedReport.h"
 #include "reports/ReportObject.h"

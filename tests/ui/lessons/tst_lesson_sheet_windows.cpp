@@ -1,7 +1,7 @@
 // The lesson sheet's preview and print windows: their layout, the sheet they hand on, filled from
 // the workspace's texts, and the warning when the preview or the print fails.
 #include "reports/PreparedReport.h"
-#include "ui/lessons/LessonSheetWindow.h"
+#include "ui/lessons/LessonSheetWindows.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QLabel>
@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(FakePrompter::Kind)
 
 namespace {
 
-using WindowMaker = std::function<std::unique_ptr<LessonSheetWindow>(Context &, const LessonSheetTexts &)>;
+using WindowMaker = std::function<std::unique_ptr<ReportDialog>(Context &, const LessonSheetTexts &)>;
 
 LessonSheetTexts workspaceTexts()
 {

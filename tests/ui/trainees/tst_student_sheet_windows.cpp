@@ -1,7 +1,6 @@
-#include "ui/trainees/AnteprimaStudenti.h"
+#include "ui/trainees/StudentSheetWindows.h"
 #include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
-#include "ui/trainees/StampaStudenti.h"
 #include "tests/support/ReportDialogChecks.h"
 #include "tests/support/WindowFixture.h"
 
@@ -18,7 +17,7 @@ Q_DECLARE_METATYPE(FakePrompter::Kind)
 
 namespace {
 
-using WindowMaker = std::function<std::unique_ptr<StudentSheetWindow>(Context &, const StudentSheetData &)>;
+using WindowMaker = std::function<std::unique_ptr<ReportDialog>(Context &, const StudentSheetData &)>;
 
 const QString kPreviewFailure = u"Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine."
                                 u"\n\r\n\rSi consiglia di ridurre le dimensioni della foto."_s;
