@@ -31,8 +31,8 @@ StudentValues trainee(int i)
     const int scrambled = int((quint64(i) * 7919u) % kTrainees);
     v[QLatin1StringView("Studente")] = u"Cognome%1 Nome%2"_s.arg(scrambled).arg(i % 97);
     v[QLatin1StringView("Sesso")] = i % 2 ? u"M"_s : u"F"_s;
-    v[QLatin1StringView("DataNasc")] = u"%1/05/19%2"_s.arg(1 + i % 28, 2, 10, u'0').arg(60 + i % 40);
-    v[QLatin1StringView("CodFisc")] = u"RSSMRA%1A01H501Z"_s.arg(i % 100, 2, 10, u'0');
+    v[QLatin1StringView("DataNasc")] = u"%1/05/19%2"_s.arg(1 + i % 28, 2, 10, QChar(u'0')).arg(60 + i % 40);
+    v[QLatin1StringView("CodFisc")] = u"RSSMRA%1A01H501Z"_s.arg(i % 100, 2, 10, QChar(u'0'));
     v[QLatin1StringView("Corso")] = kCourses[i % kCourses.size()];
     v[QLatin1StringView("Classe")] = u"Classe %1"_s.arg(i % 12);
     v[QLatin1StringView("Inizio")] = u"01/09/2025"_s;

@@ -49,7 +49,7 @@ private slots:
     {
         TempProgramFolder folder;
         QList<QProcess *> writers;
-        for (const QString writer : {u"Alfa"_s, u"Beta"_s}) {
+        for (const QString &writer : {u"Alfa"_s, u"Beta"_s}) {
             auto *process = new QProcess(this);
             process->setProcessChannelMode(QProcess::ForwardedChannels);
             process->start(QCoreApplication::applicationFilePath(),
