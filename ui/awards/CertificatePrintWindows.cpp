@@ -24,21 +24,23 @@ ReportDialog::Prepare certificate(const Report::CertificateData &data)
     };
 }
 
+const ReportDialog::Names kPreview{
+    "frmAnteprimaAttestato", u" Anteprima di stampa"_s, u"anteprimaattestato"_s, u"Mostra anteprima"_s,
+    u"Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine."_s,
+    ReportDialog::Action::Preview};
+
+const ReportDialog::Names kPrint{
+    "frmStampaAttestato", u" Stampa documento"_s, u"stampaattestato"_s, u"Stampa"_s,
+    u"Attenzione: la stampa non è andata a buon fine."_s, ReportDialog::Action::Print};
+
 } // namespace
 
 AnteprimaAttestato::AnteprimaAttestato(Context &context, const Report::CertificateData &data, QWidget *parent)
-    : ReportDialog(context,
-                   {"frmAnteprimaAttestato", u" Anteprima di stampa"_s, u"anteprimaattestato"_s, u"Mostra anteprima"_s,
-                    u"Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine."_s,
-                    Action::Preview},
-                   kGeometry, logo(data), certificate(data), parent)
+    : ReportDialog(context, kPreview, kGeometry, logo(data), certificate(data), parent)
 {
 }
 
 StampaAttestato::StampaAttestato(Context &context, const Report::CertificateData &data, QWidget *parent)
-    : ReportDialog(context,
-                   {"frmStampaAttestato", u" Stampa documento"_s, u"stampaattestato"_s, u"Stampa"_s,
-                    u"Attenzione: la stampa non è andata a buon fine."_s, Action::Print},
-                   kGeometry, logo(data), certificate(data), parent)
+    : ReportDialog(context, kPrint, kGeometry, logo(data), certificate(data), parent)
 {
 }

@@ -21,24 +21,26 @@ ReportDialog::Prepare sheet(const Report::StudentSheetData &data)
     };
 }
 
+const ReportDialog::Names kPreview{
+    "frmAnteprimaStudenti", u" Anteprima di stampa"_s, u"anteprimastudenti"_s, u"Mostra anteprima"_s,
+    u"Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine.\n\r\n\r"
+    u"Si consiglia di ridurre le dimensioni della foto."_s,
+    ReportDialog::Action::Preview};
+
+const ReportDialog::Names kPrint{
+    "frmStampaStudenti", u" Stampa scheda"_s, u"stampastudenti"_s, u"Stampa"_s,
+    u"Attenzione: la stampa della scheda non è andata a buon fine.\n\r\n\r"
+    u"Si consiglia di ridurre le dimensioni della foto."_s,
+    ReportDialog::Action::Print};
+
 } // namespace
 
 AnteprimaStudenti::AnteprimaStudenti(Context &context, const Report::StudentSheetData &data, QWidget *parent)
-    : ReportDialog(context,
-                   {"frmAnteprimaStudenti", u" Anteprima di stampa"_s, u"anteprimastudenti"_s, u"Mostra anteprima"_s,
-                    u"Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine.\n\r\n\r"
-                    u"Si consiglia di ridurre le dimensioni della foto."_s,
-                    Action::Preview},
-                   kSheetGeometry, photo(data), sheet(data), parent)
+    : ReportDialog(context, kPreview, kSheetGeometry, photo(data), sheet(data), parent)
 {
 }
 
 StampaStudenti::StampaStudenti(Context &context, const Report::StudentSheetData &data, QWidget *parent)
-    : ReportDialog(context,
-                   {"frmStampaStudenti", u" Stampa scheda"_s, u"stampastudenti"_s, u"Stampa"_s,
-                    u"Attenzione: la stampa della scheda non è andata a buon fine.\n\r\n\r"
-                    u"Si consiglia di ridurre le dimensioni della foto."_s,
-                    Action::Print},
-                   kSheetGeometry, photo(data), sheet(data), parent)
+    : ReportDialog(context, kPrint, kSheetGeometry, photo(data), sheet(data), parent)
 {
 }
