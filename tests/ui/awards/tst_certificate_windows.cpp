@@ -114,20 +114,9 @@ private slots:
         QFETCH(QString, windowName);
         QFETCH(QString, caption);
         QFETCH(QString, action);
-        const auto window = make(context, workspace(true));
-        QCOMPARE(window->objectName(), windowName);
-        QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->size(), QSize(362, 287));
-        QVERIFY(window->isModal());
-        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(window->btnAnnulla->text(), u"Annulla"_s);
-        QCOMPARE(window->btnAnnulla->geometry(), QRect(18, 243, 137, 28));
-        QCOMPARE(window->btnStampa->text(), action);
-        QCOMPARE(window->btnStampa->geometry(), QRect(208, 243, 137, 28));
-        QCOMPARE(control<QWidget>(*window, "shpSfondo")->geometry(), QRect(18, 18, 327, 215));
-        window->show();
-        QVERIFY(!window->imgLogo->isVisible());
-        QVERIFY(!window->imgTemp->isVisible());
+        ReportDialogChecks::hasLayout(*make(context, workspace(true)),
+                                      {windowName, caption, action, QSize(362, 287), QRect(18, 18, 327, 215),
+                                       QRect(18, 243, 137, 28), QRect(208, 243, 137, 28)});
     }
 
     void actionHandsOnTheCertificateAndCloses_data() { addWindowColumns(); }

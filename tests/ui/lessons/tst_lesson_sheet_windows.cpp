@@ -1,8 +1,9 @@
 // The lesson sheet's preview and print windows: their layout, the sheet they hand on, filled from
 // the workspace's texts, and the warning when the preview or the print fails.
 #include "reports/PreparedReport.h"
-#include "ui/lessons/LessonSheetWindows.h"
+#include "tests/support/ReportDialogChecks.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/lessons/LessonSheetWindows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -84,16 +85,9 @@ private slots:
         QFETCH(QString, windowName);
         QFETCH(QString, caption);
         QFETCH(QString, action);
-        const auto window = make(context, workspaceTexts());
-        QCOMPARE(window->objectName(), windowName);
-        QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->btnAnnulla->text(), u"Annulla"_s);
-        QCOMPARE(window->btnStampa->text(), action);
-        QVERIFY(window->isModal());
-        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
-        const auto *explanation = control<QLabel>(*window, "imgSpiegazione");
-        QVERIFY(explanation);
-        QVERIFY2(!explanation->pixmap().isNull(), "the explanatory picture is missing");
+        ReportDialogChecks::hasLayout(*make(context, workspaceTexts()),
+                                      {windowName, caption, action, QSize(364, 287), QRect(18, 18, 326, 215),
+                                       QRect(18, 243, 145, 28), QRect(200, 243, 145, 28)});
     }
 
     void actionHandsOnTheFilledSheetAndCloses_data() { addWindowColumns(); }
@@ -132,12 +126,7 @@ private slots:
     void annullaClosesWithoutASheet()
     {
         QFETCH(WindowMaker, make);
-        const auto window = make(context, workspaceTexts());
-        window->show();
-        QTest::mouseClick(window->btnAnnulla, Qt::LeftButton);
-        QVERIFY(prompter.calls.isEmpty());
-        QVERIFY(!window->isVisible());
-        QCOMPARE(window->result(), int(QDialog::Rejected));
+        ReportDialogChecks::annullaClosesWithoutPrinting(*make(context, workspaceTexts()), prompter);
     }
 
     void failureIsReportedAndTheWindowCloses_data() { addWindowColumns(); }
@@ -146,15 +135,8 @@ private slots:
         QFETCH(WindowMaker, make);
         QFETCH(Kind, callKind);
         QFETCH(QString, failure);
-        prompter.onDocument = [](const Report::Document &) { throw std::runtime_error("printer gone"); };
-        const auto window = make(context, workspaceTexts());
-        window->show();
-        QTest::mouseClick(window->btnStampa, Qt::LeftButton);
-        QCOMPARE(prompter.calls.size(), 2);
-        QCOMPARE(prompter.calls[0].kind, callKind);
-        QCOMPARE(prompter.calls[1].kind, Kind::Warning);
-        QCOMPARE(prompter.calls[1].text, failure);
-        QVERIFY(!window->isVisible());
+        ReportDialogChecks::failureIsReportedAndTheWindowCloses(*make(context, workspaceTexts()), prompter,
+                                                                callKind, failure);
     }
 };
 

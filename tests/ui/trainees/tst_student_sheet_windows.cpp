@@ -4,7 +4,6 @@
 #include "tests/support/ReportDialogChecks.h"
 #include "tests/support/WindowFixture.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -53,13 +52,12 @@ private:
         QTest::addColumn<QString>("action");
         QTest::addColumn<Kind>("callKind");
         QTest::addColumn<QString>("failure");
-        QTest::addColumn<QString>("picture");
         QTest::newRow("preview") << WindowMaker(makeWindow<AnteprimaStudenti, const StudentSheetData &>)
                                  << u"frmAnteprimaStudenti"_s << u" Anteprima di stampa"_s << u"Mostra anteprima"_s
-                                 << Kind::Preview << kPreviewFailure << u":/assets/anteprimastudenti/spiegazione.svg"_s;
+                                 << Kind::Preview << kPreviewFailure;
         QTest::newRow("print") << WindowMaker(makeWindow<StampaStudenti, const StudentSheetData &>)
                                << u"frmStampaStudenti"_s << u" Stampa scheda"_s << u"Stampa"_s << Kind::Print
-                               << kPrintFailure << u":/assets/stampastudenti/spiegazione.svg"_s;
+                               << kPrintFailure;
     }
 
     static StudentSheetData workspaceData(bool withPhoto)
@@ -110,30 +108,9 @@ private slots:
         QFETCH(QString, windowName);
         QFETCH(QString, caption);
         QFETCH(QString, action);
-        QFETCH(QString, picture);
-        const auto window = make(context, workspaceData(true));
-        QCOMPARE(window->objectName(), windowName);
-        QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->size(), QSize(364, 287));
-        QCOMPARE(window->btnAnnulla->objectName(), u"btnAnnulla"_s);
-        QCOMPARE(window->btnAnnulla->text(), u"Annulla"_s);
-        QCOMPARE(window->btnAnnulla->geometry(), QRect(18, 243, 145, 28));
-        QCOMPARE(window->btnStampa->objectName(), u"btnStampa"_s);
-        QCOMPARE(window->btnStampa->text(), action);
-        QCOMPARE(window->btnStampa->geometry(), QRect(200, 243, 145, 28));
-        for (QPushButton *button : {window->btnAnnulla, window->btnStampa}) {
-            QCOMPARE(button->toolTip(), button->text());
-            QCOMPARE(button->accessibleName(), button->text());
-        }
-        QVERIFY(window->isModal());
-        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
-        window->show();
-        QVERIFY(!window->imgLogo->isVisible());
-        QVERIFY(!window->imgTemp->isVisible());
-        const auto *explanation = control<QLabel>(*window, "imgSpiegazione");
-        QVERIFY(explanation);
-        if (QFile::exists(picture))
-            QVERIFY(!explanation->pixmap().isNull());
+        ReportDialogChecks::hasLayout(*make(context, workspaceData(true)),
+                                      {windowName, caption, action, QSize(364, 287), QRect(18, 18, 326, 215),
+                                       QRect(18, 243, 145, 28), QRect(200, 243, 145, 28)});
     }
 
     void actionFillsTheSheetHandsItOnAndCloses_data() { addWindowColumns(); }
@@ -175,8 +152,7 @@ private slots:
         QTest::mouseClick(window->btnStampa, Qt::LeftButton);
         QCOMPARE(delivered.count, 1);
         QCOMPARE(delivered.picture, placeholder);
-        if (QFile::exists(u":/assets/studenti/imgBianco.svg"_s))
-            QCOMPARE(delivered.picture.size(), QSize(307, 394));
+        QCOMPARE(delivered.picture.size(), QSize(307, 394));
     }
 
     void failureIsReportedAndTheWindowCloses_data() { addWindowColumns(); }
