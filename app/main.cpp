@@ -1,13 +1,13 @@
-#include "ui/trainees/CameraSource.h"
-#include "ui/Context.h"
+#include "assets/ProgramArt.h"
 #include "core/Formats.h"
-#include "ui/shell/Program.h"
+#include "ui/Context.h"
 #include "ui/Prompter.h"
+#include "ui/shell/Program.h"
+#include "ui/trainees/CameraSource.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include "assets/ProgramArt.h"
 
 #include <QLocale>
 #include <QTranslator>

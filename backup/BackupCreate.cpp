@@ -1,5 +1,4 @@
 #include "backup/Backup.h"
-
 #include "backup/BackupContents.h"
 #include "backup/ZipArchive.h"
 #include "core/ArchiveError.h"

@@ -4,9 +4,9 @@
 // listing must stay within 2x of the read at each size and grow no faster than the archive.
 // Before those, the listing of 100,000 is timed in turns with the same query over the same rows in
 // an in-memory SQLite table, after checking once that both give the same lines.
+#include "bench/ReadFloor.h"
 #include "bench/SearchComparison.h"
 #include "certificates/CertificateRecord.h"
-#include "bench/ReadFloor.h"
 #include "certificates/CertificateSearch.h"
 #include "core/ProgramFolder.h"
 

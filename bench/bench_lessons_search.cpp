@@ -7,9 +7,9 @@
 #include "bench/SearchComparison.h"
 #include "bench/bench_lessons_course.h"
 #include "core/ProgramFolder.h"
+#include "core/RecordScan.h"
 #include "courses/LessonSearch.h"
 #include "courses/UnconfirmedList.h"
-#include "core/RecordScan.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // trainees. Each action opens the archive, does one read or write and closes it, so its time
 // should not grow with the archive. The archives are built in a temporary folder and removed at
 // the end.
-#include "students/PhotoFile.h"
 #include "core/ProgramFolder.h"
+#include "students/PhotoFile.h"
 #include "students/StudentArchive.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "courses/CourseCatalogue.h"
 
-#include "courses/CourseName.h"
 #include "core/ResultList.h"
+#include "courses/CourseName.h"
 
 #include <QDir>
 #include <QFile>

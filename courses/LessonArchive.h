@@ -1,7 +1,7 @@
 #pragma once
 
-#include "courses/LessonRecord.h"
 #include "core/RecordSave.h"
+#include "courses/LessonRecord.h"
 
 #include <QString>
 #include <QStringView>

@@ -2,8 +2,8 @@
 
 #include "core/Cp1252.h"
 #include "core/ProgramFolder.h"
-#include "core/Text.h"
 #include "core/RecordScan.h"
+#include "core/Text.h"
 
 #include <QSaveFile>
 

@@ -1,9 +1,9 @@
 #include "courses/LessonSearch.h"
 
 #include "core/Cp1252.h"
+#include "core/RecordScan.h"
 #include "core/ResultList.h"
 #include "core/Text.h"
-#include "core/RecordScan.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "courses/UnconfirmedList.h"
 
+#include "core/RecordScan.h"
 #include "core/Text.h"
 #include "courses/LessonRecord.h"
 #include "courses/LessonSearch.h"
-#include "core/RecordScan.h"
 
 #include <cstring>
 #include <string_view>

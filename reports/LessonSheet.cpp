@@ -1,8 +1,8 @@
 #include "reports/LessonSheet.h"
 
+#include "core/Text.h"
 #include "reports/PreparedReport.h"
 #include "reports/Template.h"
-#include "core/Text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "reports/StudentSheet.h"
 
+#include "core/Text.h"
 #include "reports/PreparedReport.h"
 #include "reports/Template.h"
-#include "core/Text.h"
 #include "students/StudentRecord.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #include "students/SlideShow.h"
 
-#include "students/PhotoFile.h"
 #include "core/PositionLabel.h"
 #include "core/RecordFile.h"
+#include "students/PhotoFile.h"
 #include "students/StudentRecord.h"
 
 using namespace Qt::StringLiterals;

@@ -1,9 +1,9 @@
 #include "students/StudentArchive.h"
 
-#include "students/PhotoFile.h"
-#include "core/PositionLabel.h"
 #include "core/ArchiveError.h"
+#include "core/PositionLabel.h"
 #include "core/RecordBrowse.h"
+#include "students/PhotoFile.h"
 
 using namespace Qt::StringLiterals;
 

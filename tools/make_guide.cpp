@@ -1,6 +1,6 @@
 // Writes the user guide, Guida.pdf, from the help texts the program shows on screen.
-#include "tools/GuideWriter.h"
 #include "core/HelpTexts.h"
+#include "tools/GuideWriter.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

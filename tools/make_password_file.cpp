@@ -1,8 +1,8 @@
 // Writes the first-access password file into a program folder, with the same routines the program
 // uses to read it back at login.
 #include "core/PasswordFile.h"
-#include "core/Text.h"
 #include "core/ProgramFolder.h"
+#include "core/Text.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -4,8 +4,8 @@
 // and an archive file written with them byte for byte, record 1 first, replacing any before.
 
 #include "certificates/CertificateRecord.h"
-#include "tests/support/CertificateFixtures.h"
 #include "core/RecordLayout.h"
+#include "tests/support/CertificateFixtures.h"
 
 #include <QFile>
 #include <QList>

@@ -1,5 +1,4 @@
 #include "checks/PartitaIvaCheck.h"
-
 #include "tests/support/IdentifierVariants.h"
 #include "tests/support/TempProgramFolder.h"
 

@@ -1,7 +1,7 @@
 #include "core/Crypt.h"
 #include "core/PasswordFile.h"
-#include "core/Text.h"
 #include "core/ProfileString.h"
+#include "core/Text.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempProgramFolder.h"
 

@@ -1,6 +1,6 @@
 // Save, first, previous, next and last of the lesson workspace on a course file.
-#include "courses/LessonArchive.h"
 #include "core/ArchiveError.h"
+#include "courses/LessonArchive.h"
 #include "tests/courses/LessonFixtures.h"
 #include "tests/support/TempProgramFolder.h"
 

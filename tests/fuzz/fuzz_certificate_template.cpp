@@ -2,11 +2,11 @@
 // must fill the template without a crash and paint; each memo keeps its text literally (the
 // trimmed text, square brackets and all, one memo line per line of the text), never wrapped and
 // never moved out of its box.
+#include "core/Text.h"
 #include "reports/CertificateReport.h"
 #include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
 #include "reports/Template.h"
-#include "core/Text.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzSupport.h"
 

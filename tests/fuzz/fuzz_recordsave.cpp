@@ -1,7 +1,7 @@
 #include "core/RecordSave.h"
+#include "core/Text.h"
 #include "students/StudentRecord.h"
 #include "students/TestRecords.h"
-#include "core/Text.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 using namespace FuzzSupport;

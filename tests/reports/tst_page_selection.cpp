@@ -1,8 +1,8 @@
 #include "reports/PageSelection.h"
 #include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
-#include "tests/reports/ReportProbe.h"
 #include "reports/ResultListReport.h"
+#include "tests/reports/ReportProbe.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
-#include "tests/reports/ReportProbe.h"
 #include "reports/ResultListReport.h"
+#include "tests/reports/ReportProbe.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QtTest>

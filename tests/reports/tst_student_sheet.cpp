@@ -1,10 +1,10 @@
 #include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
-#include "tests/reports/ReportProbe.h"
 #include "reports/ReportError.h"
 #include "reports/StudentSheet.h"
-#include "tests/support/TempProgramFolder.h"
 #include "reports/Template.h"
+#include "tests/reports/ReportProbe.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QtTest>
 

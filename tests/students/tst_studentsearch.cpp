@@ -1,10 +1,10 @@
 // The trainee search: filters, result lines, sorting, finding a picked line again, and the import
 // of a trainee into a lesson's participants.
 #include "core/Cp1252.h"
-#include "tests/support/StudentFixtures.h"
-#include "students/StudentSearch.h"
-#include "tests/support/TempProgramFolder.h"
 #include "core/Text.h"
+#include "students/StudentSearch.h"
+#include "tests/support/StudentFixtures.h"
+#include "tests/support/TempProgramFolder.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

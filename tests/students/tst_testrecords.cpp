@@ -1,8 +1,8 @@
 // The tests a trainee has taken: the test file's life cycle, its list lines and its records.
 #include "core/RecordFile.h"
+#include "students/TestRecords.h"
 #include "tests/support/StudentFixtures.h"
 #include "tests/support/TempProgramFolder.h"
-#include "students/TestRecords.h"
 
 #include <QDir>
 #include <QFile>

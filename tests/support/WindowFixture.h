@@ -4,11 +4,11 @@
 // clock and the context made of them; windows built with that context, shown and active; controls
 // found by name; typing as a keyboard does; clicks on list lines.
 
-#include "ui/Context.h"
+#include "core/Formats.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/HelperFailure.h"
-#include "core/Formats.h"
 #include "tests/support/TempProgramFolder.h"
+#include "ui/Context.h"
 
 #include <QAnyStringView>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "ui/idchecks/IdentifierCheckWindow.h"
 
+#include "core/Text.h"
 #include "ui/Context.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
-#include "core/Text.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QFile>

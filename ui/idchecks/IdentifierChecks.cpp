@@ -1,10 +1,10 @@
 #include "ui/idchecks/IdentifierChecks.h"
 
-#include "ui/idchecks/CodFisc.h"
-#include "ui/Context.h"
-#include "ui/idchecks/PartitaIva.h"
-#include "core/Text.h"
 #include "checks/WhichCheck.h"
+#include "core/Text.h"
+#include "ui/Context.h"
+#include "ui/idchecks/CodFisc.h"
+#include "ui/idchecks/PartitaIva.h"
 
 #include <memory>
 

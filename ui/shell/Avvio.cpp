@@ -1,15 +1,15 @@
 #include "ui/shell/Avvio.h"
 
-#include "ui/Context.h"
 #include "core/Formats.h"
+#include "core/HelpTexts.h"
+#include "core/ShellOpen.h"
+#include "ui/Context.h"
+#include "ui/Prompter.h"
 #include "ui/shell/BackupRipristino.h"
 #include "ui/shell/Guida.h"
-#include "core/HelpTexts.h"
 #include "ui/shell/Info.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
-#include "ui/Prompter.h"
-#include "core/ShellOpen.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QCloseEvent>

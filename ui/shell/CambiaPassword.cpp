@@ -1,13 +1,13 @@
 #include "ui/shell/CambiaPassword.h"
 
+#include "core/PasswordFile.h"
+#include "core/Text.h"
 #include "ui/Context.h"
+#include "ui/Prompter.h"
 #include "ui/widgets/EnterOrder.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/Look.h"
-#include "core/PasswordFile.h"
 #include "ui/widgets/PictureButton.h"
-#include "ui/Prompter.h"
-#include "core/Text.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QCloseEvent>

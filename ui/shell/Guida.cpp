@@ -1,13 +1,13 @@
 #include "ui/shell/Guida.h"
 
-#include "ui/Context.h"
 #include "core/HelpTexts.h"
+#include "core/ProgramFolder.h"
+#include "core/ShellOpen.h"
+#include "ui/Context.h"
+#include "ui/Prompter.h"
 #include "ui/widgets/LinkLabel.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
-#include "core/ProgramFolder.h"
-#include "ui/Prompter.h"
-#include "core/ShellOpen.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QLabel>

@@ -1,13 +1,12 @@
 #include "ui/shell/Info.h"
 
-#include "ui/widgets/TextButton.h"
-
+#include "core/ShellOpen.h"
 #include "ui/Context.h"
+#include "ui/Prompter.h"
 #include "ui/widgets/LinkLabel.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
-#include "ui/Prompter.h"
-#include "core/ShellOpen.h"
+#include "ui/widgets/TextButton.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "ui/shell/Password.h"
 
+#include "core/PasswordFile.h"
+#include "core/Text.h"
 #include "ui/Context.h"
+#include "ui/Prompter.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/Look.h"
-#include "core/PasswordFile.h"
 #include "ui/widgets/PictureButton.h"
-#include "ui/Prompter.h"
-#include "core/Text.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QCloseEvent>

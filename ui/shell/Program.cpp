@@ -1,19 +1,19 @@
 #include "ui/shell/Program.h"
 
-#include "ui/awards/Attestati.h"
-#include "ui/shell/Avvio.h"
-#include "ui/shell/CambiaPassword.h"
 #include "ui/Context.h"
-#include "ui/shell/Guida.h"
-#include "ui/shell/Info.h"
-#include "ui/shell/Password.h"
+#include "ui/awards/Attestati.h"
 #include "ui/lessons/ApriCatalogo.h"
 #include "ui/lessons/Corsi.h"
 #include "ui/lessons/CreaCatalogo.h"
 #include "ui/lessons/MenuCorsi.h"
+#include "ui/shell/Avvio.h"
+#include "ui/shell/CambiaPassword.h"
+#include "ui/shell/Guida.h"
+#include "ui/shell/Info.h"
+#include "ui/shell/Password.h"
+#include "ui/shell/Workspace.h"
 #include "ui/trainees/Studenti.h"
 #include "ui/widgets/WindowSetup.h"
-#include "ui/shell/Workspace.h"
 
 #include <QDialog>
 

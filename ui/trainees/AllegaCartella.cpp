@@ -1,16 +1,15 @@
 #include "ui/trainees/AllegaCartella.h"
 
-#include "ui/CallerTag.h"
-
+#include "core/ShellOpen.h"
+#include "core/Text.h"
 #include "students/Attachments.h"
+#include "ui/CallerTag.h"
 #include "ui/Context.h"
+#include "ui/Prompter.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
-#include "ui/Prompter.h"
 #include "ui/widgets/QuickFindBox.h"
-#include "core/ShellOpen.h"
-#include "core/Text.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QLabel>

@@ -1,16 +1,16 @@
 #include "ui/trainees/Prove_Sostenute.h"
 
 #include "core/ArchiveError.h"
-#include "ui/Context.h"
-#include "ui/widgets/DataEntryForm.h"
 #include "core/Formats.h"
+#include "reports/PreparedReport.h"
+#include "reports/ResultListReport.h"
+#include "ui/Context.h"
+#include "ui/Prompter.h"
+#include "ui/widgets/DataEntryForm.h"
 #include "ui/widgets/GradientBackground.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
-#include "reports/PreparedReport.h"
-#include "ui/Prompter.h"
 #include "ui/widgets/QuickFindBox.h"
-#include "reports/ResultListReport.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QIcon>

@@ -1,11 +1,11 @@
 #include "ui/trainees/Slideshow_Studenti.h"
 
 #include "core/ArchiveError.h"
-#include "ui/Context.h"
-#include "ui/widgets/PhotoBox.h"
-#include "ui/Prompter.h"
 #include "students/SlideShow.h"
 #include "students/StudentArchive.h"
+#include "ui/Context.h"
+#include "ui/Prompter.h"
+#include "ui/widgets/PhotoBox.h"
 
 #include <QLabel>
 #include <QScopedValueRollback>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "students/StudentRecord.h"
 #include "reports/StudentSheet.h"
+#include "students/StudentRecord.h"
 #include "ui/shell/Workspace.h"
 #include "ui/widgets/PictureButtonTable.h"
 

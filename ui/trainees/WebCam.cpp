@@ -1,14 +1,13 @@
 #include "ui/trainees/WebCam.h"
 
 #include "ui/CallerTag.h"
-#include "ui/widgets/TextButton.h"
-
-#include "ui/trainees/CameraSource.h"
 #include "ui/Context.h"
+#include "ui/Prompter.h"
+#include "ui/trainees/CameraSource.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureToDisk.h"
-#include "ui/Prompter.h"
+#include "ui/widgets/TextButton.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QFrame>

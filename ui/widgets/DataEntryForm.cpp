@@ -1,8 +1,8 @@
 #include "ui/widgets/DataEntryForm.h"
 
+#include "core/Text.h"
 #include "ui/widgets/EnterOrder.h"
 #include "ui/widgets/Look.h"
-#include "core/Text.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,9 @@
 #include "ui/widgets/QuickFindBox.h"
-#include "ui/widgets/GradientBackground.h"
-
+#include "ui/Prompter.h"
 #include "ui/widgets/EnterOrder.h"
+#include "ui/widgets/GradientBackground.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
-#include "ui/Prompter.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QLabel>

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/QuickFind.h"
 #include "ui/widgets/SvgArt.h"
 #include "ui/widgets/TextButton.h"
-
-#include "core/QuickFind.h"
 
 #include <QColor>
 #include <QObject>

@@ -3,18 +3,18 @@
 #include "certificates/CertificateBorders.h"
 #include "certificates/LogoFile.h"
 #include "core/ArchiveError.h"
+#include "reports/PreparedReport.h"
 #include "tests/support/CertificateFixtures.h"
 #include "tests/support/WindowFixture.h"
-#include "reports/PreparedReport.h"
-#include "ui/awards/CertificatePrintWindows.h"
 #include "ui/awards/Attestati.h"
+#include "ui/awards/CertificatePrintWindows.h"
 #include "ui/awards/DatiAttestato.h"
 #include "ui/awards/MenuBordi.h"
 #include "ui/awards/TrovaAttestati.h"
-#include "ui/widgets/QuickFindBox.h"
 #include "ui/shell/Guida.h"
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureButton.h"
+#include "ui/widgets/QuickFindBox.h"
 
 #include <QDialog>
 #include <QFile>

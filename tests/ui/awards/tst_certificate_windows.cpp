@@ -6,8 +6,8 @@
 #include "reports/PreparedReport.h"
 #include "tests/support/ReportDialogChecks.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/awards/CertificatePrintWindows.h"
 #include "ui/awards/CertificatePages.h"
+#include "ui/awards/CertificatePrintWindows.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/idchecks/IdentifierCheckWindow.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/idchecks/IdentifierCheckWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "tests/ui/idchecks/CheckWindowFixture.h"
 #include "tests/support/IdentifierVariants.h"
+#include "tests/ui/idchecks/CheckWindowFixture.h"
 #include "ui/idchecks/PartitaIva.h"
 
 #include <QApplication>

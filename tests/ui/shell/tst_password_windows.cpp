@@ -1,10 +1,10 @@
-#include "ui/shell/CambiaPassword.h"
 #include "core/Crypt.h"
-#include "ui/widgets/FocusFrame.h"
 #include "core/PasswordFile.h"
-#include "ui/shell/Password.h"
 #include "core/ProfileString.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/shell/CambiaPassword.h"
+#include "ui/shell/Password.h"
+#include "ui/widgets/FocusFrame.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // The attachment window: the six values in and out, copying a picked file into the attachments
 // folder (with the overwrite question), "Apri" and its enabling, removing a name, and names that
 // hold a folder part.
-#include "ui/trainees/AllegaCartella.h"
 #include "students/Attachments.h"
-#include "ui/widgets/PictureButton.h"
-#include "ui/Prompter.h"
-#include "ui/trainees/Studenti.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/Prompter.h"
+#include "ui/trainees/AllegaCartella.h"
+#include "ui/trainees/Studenti.h"
+#include "ui/widgets/PictureButton.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // The tests window of a trainee: its test file through the window (list, add, modify, save,
 // today), the quick find, the printed list and closing.
 #include "core/ArchiveError.h"
-#include "ui/widgets/PictureButton.h"
-#include "reports/PreparedReport.h"
-#include "ui/trainees/Prove_Sostenute.h"
-#include "ui/widgets/QuickFindBox.h"
 #include "core/RecordFile.h"
+#include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
 #include "reports/ReportObject.h"
 #include "tests/support/StudentFixtures.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/trainees/Prove_Sostenute.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/widgets/QuickFindBox.h"
 
 #include <QDir>
 #include <QFile>

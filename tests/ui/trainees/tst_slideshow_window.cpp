@@ -1,10 +1,10 @@
 #include "core/ArchiveError.h"
-#include "ui/widgets/GradientBackground.h"
-#include "ui/widgets/PhotoBox.h"
 #include "students/PhotoFile.h"
-#include "ui/trainees/Slideshow_Studenti.h"
 #include "students/StudentArchive.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/trainees/Slideshow_Studenti.h"
+#include "ui/widgets/GradientBackground.h"
+#include "ui/widgets/PhotoBox.h"
 
 #include <QDir>
 #include <QFile>

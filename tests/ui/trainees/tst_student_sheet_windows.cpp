@@ -1,12 +1,11 @@
-#include "ui/trainees/StudentSheetWindows.h"
 #include "reports/PreparedReport.h"
 #include "reports/Renderer.h"
 #include "tests/support/ReportDialogChecks.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/trainees/StudentSheetWindows.h"
 
 #include <QLabel>
 #include <QPushButton>
-
 
 using namespace Qt::StringLiterals;
 using Kind = FakePrompter::Kind;

@@ -5,8 +5,8 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/StudentFixtures.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/widgets/PictureButton.h"
 #include "ui/trainees/Studenti.h"
+#include "ui/widgets/PictureButton.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "ui/widgets/PhotoBox.h"
-#include "students/PhotoFile.h"
-#include "ui/widgets/PictureButton.h"
 #include "core/RecordFile.h"
-#include "tests/support/StudentFixtures.h"
+#include "students/PhotoFile.h"
 #include "students/StudentRecord.h"
-#include "ui/trainees/Studenti.h"
+#include "tests/support/StudentFixtures.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/trainees/Studenti.h"
+#include "ui/widgets/PhotoBox.h"
+#include "ui/widgets/PictureButton.h"
 
 #include <QApplication>
 #include <QDialog>

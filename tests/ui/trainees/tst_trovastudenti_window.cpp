@@ -1,17 +1,17 @@
 // The trainee search window: filters, result lines, count line, quick find, printing, and the way
 // back from a double-clicked line to the trainee workspace or a lesson's participants.
 #include "core/ArchiveError.h"
-#include "ui/widgets/PhotoBox.h"
-#include "students/PhotoFile.h"
-#include "reports/PreparedReport.h"
-#include "ui/widgets/QuickFindBox.h"
 #include "core/RecordFile.h"
+#include "reports/PreparedReport.h"
 #include "reports/ReportObject.h"
+#include "students/PhotoFile.h"
 #include "students/StudentArchive.h"
 #include "tests/support/StudentFixtures.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/trainees/Studenti.h"
 #include "ui/trainees/TrovaStudenti.h"
-#include "tests/support/WindowFixture.h"
+#include "ui/widgets/PhotoBox.h"
+#include "ui/widgets/QuickFindBox.h"
 
 #include <QFrame>
 #include <QLabel>

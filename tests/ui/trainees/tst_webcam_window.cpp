@@ -1,7 +1,7 @@
-#include "ui/trainees/CameraSource.h"
-#include "ui/widgets/PhotoBox.h"
-#include "ui/trainees/WebCam.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/trainees/CameraSource.h"
+#include "ui/trainees/WebCam.h"
+#include "ui/widgets/PhotoBox.h"
 
 #include <QImageReader>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "ui/widgets/GradientBackground.h"
-#include "ui/widgets/PhotoBox.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/trainees/Zoom.h"
+#include "ui/widgets/GradientBackground.h"
+#include "ui/widgets/PhotoBox.h"
 
 #include <QScreen>
 

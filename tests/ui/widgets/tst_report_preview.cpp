@@ -1,7 +1,7 @@
 #include "reports/PreparedReport.h"
-#include "ui/widgets/ReportPreview.h"
 #include "reports/ResultListReport.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/widgets/ReportPreview.h"
 
 #include <QAction>
 #include <QPrintPreviewWidget>
