@@ -80,7 +80,7 @@ Outcome save(QStringView label, const CertificateValues &values, const QImage &l
     out.failed = saved.failed;
     if (saved.failed)
         return out;
-    const std::optional<int> number = PositionLabel::number(saved.label);
+    const std::optional<qint64> number = PositionLabel::number(saved.label);
     if (!number || !kLogoFiles.write(*number, logo))
         out.logo = QImage();
     out.message = saved.inserted ? Outcome::Message::Inserted : Outcome::Message::Updated;

@@ -19,9 +19,9 @@ constexpr MandatoryField kMandatory[] = {
     {"Fine", u"Attenzione: per salvare la scheda è necessario indicare la data di fine corso."},
 };
 
-int numberIn(const QString &label)
+qint64 numberIn(const QString &label)
 {
-    const std::optional<int> k = PositionLabel::number(label);
+    const std::optional<qint64> k = PositionLabel::number(label);
     if (!k)
         throw ArchiveError(u"no record number in the position label"_s);
     return *k;

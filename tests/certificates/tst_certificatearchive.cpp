@@ -187,6 +187,25 @@ private slots:
         QVERIFY(qRed(kLogoFiles.read(2).pixel(30, 15)) > 200);
     }
 
+    // Past 2^31 certificates the logo still goes under the record's own number.
+    void logoOfARecordBeyondTwoBillion()
+    {
+        TempProgramFolder folder;
+        constexpr qint64 kRecords = (qint64(1) << 31) + 3;
+        {
+            QFile sparse(CertificateRecord::path());
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            if (!sparse.resize(kRecords * CertificateRecord::kSize)) // sparse: no disk space is used
+                QSKIP("this file system cannot hold a file of 4 TiB");
+        }
+        const QString label = QString::number(kRecords - 1);
+        const Outcome out = CertificateArchive::save(label, CertificateFixtures::certificate(u"Holder"_s),
+                                                     CertificateFixtures::logo());
+        QVERIFY(!out.failed);
+        QCOMPARE(out.label, label);
+        QCOMPARE(QDir(kLogoFiles.folder()).entryList(QDir::Files), QStringList{u"Logo_"_s + label + u".jpg"_s});
+    }
+
     // A number beyond the archive is not a record to overwrite: nothing is written.
     void saveOnAMissingRecordFails()
     {

@@ -81,6 +81,26 @@ private slots:
         QCOMPARE(nameOf(StudentArchive::last(u""_s)), u"Ultimo"_s);
     }
 
+    // Past 2^31 trainees the photo still goes under the record's own number.
+    void photoOfARecordBeyondTwoBillion()
+    {
+        TempProgramFolder folder;
+        constexpr qint64 kRecords = (qint64(1) << 31) + 3;
+        {
+            QFile sparse(StudentRecord::path());
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            if (!sparse.resize(kRecords * StudentRecord::kSize)) // sparse: no disk space is used
+                QSKIP("this file system cannot hold a file of 7 TiB");
+        }
+        const QString label = QString::number(kRecords - 1);
+        const Outcome out = StudentArchive::save(label, StudentFixtures::trainee(u"Bianchi"_s),
+                                                 StudentFixtures::picture(Qt::green));
+        QVERIFY(!out.failed);
+        QCOMPARE(out.label, label);
+        QVERIFY(QFileInfo::exists(PhotoFile::path(kRecords - 1)));
+        QVERIFY(PhotoFile::path(kRecords - 1).endsWith(u"/Scheda_Studente_"_s + label + u".jpg"_s));
+    }
+
     void updateRewritesExactlyOneRecord()
     {
         TempProgramFolder folder;
