@@ -1,13 +1,10 @@
 #include "courses/LessonSearch.h"
 
 #include "core/Cp1252.h"
+#include "core/FieldBytes.h"
 #include "core/RecordScan.h"
 #include "core/ResultList.h"
 #include "core/Text.h"
-
-#include <algorithm>
-#include <cstring>
-#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -24,22 +21,6 @@ constexpr ResultList::Column kLineColumns[] = {
 };
 
 const ResultList::LineFormat kLineFormat(LessonRecord::kLayout, kLineColumns);
-
-inline char foldedByte(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-
-// The stored text of a zero-terminated field with A-Z folded, as raw Windows-1252 bytes. The
-// code page maps bytes to characters one to one and keeps ASCII in place, so a folded text
-// occurs in the decoded field exactly when its bytes occur in these bytes.
-std::string_view foldedFieldBytes(const char *field, int capacity, char *out)
-{
-    const void *nul = std::memchr(field, 0, size_t(capacity + 1));
-    const size_t length = nul ? size_t(static_cast<const char *>(nul) - field) : size_t(capacity + 1);
-    std::transform(field, field + length, out, foldedByte);
-    return {out, length};
-}
 
 } // namespace
 
@@ -69,15 +50,13 @@ bool Matcher::matches(const char *record) const
 {
     if (m_filterCount == 0)
         return true;
-    char buffer[LessonRecord::kSize];
     int found = 0;
     for (qsizetype i = 0; i < m_tests.size(); ++i) {
         if (found + (m_tests.size() - i) < m_filterCount)
             return false;
         const Test &t = m_tests[i];
-        const std::string_view field =
-            foldedFieldBytes(record + t.field->offset, t.field->capacity, buffer);
-        if (field.find(std::string_view(t.folded.constData(), size_t(t.folded.size()))) != std::string_view::npos)
+        if (FieldBytes::containsFolded(FieldBytes::zeroTerminated(record + t.field->offset, t.field->capacity),
+                                       t.folded))
             ++found;
     }
     return found >= m_filterCount;
