@@ -1,18 +1,22 @@
 // Opening the certificate search over synthetic archives of 10,000 and 100,000 certificates (about
 // 20 and 202 MB), built in a temporary folder and removed at the end: reading the file once (the
-// floor), then every line built and sorted as the window lists them, then the list box filled. The
+// floor), then every line built and sorted as the window lists them, then the window's list filled
+// and painted. The
 // listing must stay within 2x of the read at each size and grow no faster than the archive.
 // Before those, the listing of 100,000 is timed in turns with the same query over the same rows in
 // an in-memory SQLite table, after checking once that both give the same lines.
+#include "assets/ProgramArt.h"
 #include "bench/ReadFloor.h"
 #include "bench/SearchComparison.h"
 #include "certificates/CertificateRecord.h"
 #include "certificates/CertificateSearch.h"
 #include "core/ProgramFolder.h"
+#include "ui/Prompter.h"
+#include "ui/widgets/QuickFindBox.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -85,10 +89,18 @@ void fillListBox(benchmark::State &state)
 {
     ensureArchive(int(state.range(0)));
     const QStringList lines = CertificateSearch::lines();
+    QtPrompter prompter;
+    QWidget panel;
+    QuickFindBox box(prompter, &panel, {8, {8, 80, 817, 380}, {16, 88, 801, 364}, {16, 470, 801, 20}, true, {}});
+    panel.resize(833, 529);
+    panel.show();
     for (auto _ : state) {
-        QListWidget list;
-        list.addItems(lines);
-        benchmark::DoNotOptimize(list.count());
+        box.setLines(lines);
+        QCoreApplication::processEvents(); // the list lays its rows out
+        benchmark::DoNotOptimize(box.lstRecords->grab()); // and paints the first screenful
+        state.PauseTiming();
+        box.clear();
+        state.ResumeTiming();
     }
 }
 
@@ -140,6 +152,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    loadProgramArt();
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
     ProgramFolder::overrideForTesting(folder.path());

@@ -7,7 +7,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 
 void ContextFixture::start()
 {
@@ -39,22 +40,43 @@ void type(QLineEdit *edit, const QString &text)
     }
 }
 
-QStringList itemTexts(const QListWidget *list)
+QStringList itemTexts(const QAbstractItemView *list)
 {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
+    for (int row = 0; row < rowCount(list); ++row)
+        texts << rowText(list, row);
     return texts;
 }
 
-void clickRow(QListWidget *list, int row)
+int rowCount(const QAbstractItemView *list)
 {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    return list->model()->rowCount();
 }
 
-void doubleClickRow(QListWidget *list, int row)
+QString rowText(const QAbstractItemView *list, int row)
 {
-    const QPoint centre = list->visualItemRect(list->item(row)).center();
+    return list->model()->index(row, 0).data().toString();
+}
+
+int currentRow(const QAbstractItemView *list)
+{
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+bool rowSelected(const QAbstractItemView *list, int row)
+{
+    return list->selectionModel()->isSelected(list->model()->index(row, 0));
+}
+
+void clickRow(QAbstractItemView *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+}
+
+void doubleClickRow(QAbstractItemView *list, int row)
+{
+    const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }

@@ -19,7 +19,7 @@
 #include <utility>
 
 class QLineEdit;
-class QListWidget;
+class QAbstractItemView;
 class QWidget;
 
 // 07/03/2026 09:05:07
@@ -59,7 +59,12 @@ W *control(const QObject &parent, QAnyStringView name, CallSite where = LIEVITOR
 // a keyboard that has them would (QTest presses ASCII keys only).
 void type(QLineEdit *edit, const QString &text);
 
-QStringList itemTexts(const QListWidget *list);
+// A list's rows as its model holds them (a QListWidget's or a list view's alike).
+QStringList itemTexts(const QAbstractItemView *list);
+int rowCount(const QAbstractItemView *list);
+QString rowText(const QAbstractItemView *list, int row);
+int currentRow(const QAbstractItemView *list); // -1 when there is no current row
+bool rowSelected(const QAbstractItemView *list, int row);
 
 // The next modal window the prompter is asked to run: its object name and the text of its caller
 // tag lblMemory (empty when it has none). The window is closed at once, rejected.
@@ -68,8 +73,8 @@ struct OpenedWindow {
     QString tag;
 };
 void recordNextModal(FakePrompter &prompter, OpenedWindow &opened);
-void clickRow(QListWidget *list, int row);
-void doubleClickRow(QListWidget *list, int row);
+void clickRow(QAbstractItemView *list, int row);
+void doubleClickRow(QAbstractItemView *list, int row);
 
 // The program folder, the prompter, the clock and the context; with the program's pictures loaded
 // and the mouse pointer away from every window.

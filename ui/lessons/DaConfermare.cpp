@@ -14,7 +14,7 @@
 #include "ui/widgets/WindowSetup.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -35,7 +35,7 @@ DaConfermare::DaConfermare(Context &context, const QString &coursePath, const QS
     btnChiudi = panel.btnChiudi;
     btnStampa = panel.btnStampa;
     connect(btnStampa, &QPushButton::clicked, this, &DaConfermare::btnStampaClick);
-    connect(list->lstRecords, &QListWidget::itemDoubleClicked, this, &DaConfermare::lstRecordsDblClick);
+    connect(list->lstRecords, &QListView::doubleClicked, this, &DaConfermare::lstRecordsDblClick);
 }
 
 void DaConfermare::showEvent(QShowEvent *event)

@@ -13,7 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -52,7 +52,7 @@ FilterSearchWindow::FilterSearchWindow(Context &context, const Design &design, Q
     btnStampa = results.btnStampa;
     list->setCountLine(lblTrovate, design.countText);
     connect(btnStampa, &QPushButton::clicked, this, &FilterSearchWindow::btnStampaClick);
-    connect(list->lstRecords, &QListWidget::itemDoubleClicked, this, &FilterSearchWindow::lstRecordsDblClick);
+    connect(list->lstRecords, &QListView::doubleClicked, this, &FilterSearchWindow::lstRecordsDblClick);
     panContainer->hide();
 }
 

@@ -8,8 +8,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
@@ -65,9 +66,12 @@ QuickFindBox::QuickFindBox(Prompter &prompter, QWidget *panel, const Layout &lay
     connect(btnTrova, &QPushButton::clicked, this, &QuickFindBox::btnTrovaClick);
 
     ListWindow::gradientBox(panel, "bkgElenco", layout.listFrame, Look::kSteelBlue);
-    lstRecords = place<QListWidget>(panel, "lstRecords", layout.list);
+    lstRecords = place<QListView>(panel, "lstRecords", layout.list);
+    m_model = new QStringListModel(lstRecords);
+    lstRecords->setModel(m_model);
     lstRecords->setFont(Look::font(u"Courier New"_s, 12));
-    lstRecords->setStyleSheet(u"QListWidget { color: black; background: white; }"_s);
+    lstRecords->setStyleSheet(u"QListView { color: black; background: white; }"_s);
+    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     lstRecords->setUniformItemSizes(true);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -93,10 +97,7 @@ void QuickFindBox::setCountLine(QLabel *label, std::function<QString(qsizetype)>
 void QuickFindBox::setLines(const QStringList &lines)
 {
     m_lines = lines;
-    lstRecords->setUpdatesEnabled(false);
-    lstRecords->clear();
-    lstRecords->addItems(m_lines);
-    lstRecords->setUpdatesEnabled(true);
+    m_model->setStringList(m_lines);
     updateCount();
 }
 
@@ -108,8 +109,8 @@ void QuickFindBox::updateCount()
 
 int QuickFindBox::selectedRow() const
 {
-    const QListWidgetItem *item = lstRecords->currentItem();
-    return item && item->isSelected() ? lstRecords->currentRow() : -1;
+    const QModelIndex current = lstRecords->currentIndex();
+    return current.isValid() && lstRecords->selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
 QString QuickFindBox::selectedLine() const
@@ -120,8 +121,9 @@ QString QuickFindBox::selectedLine() const
 
 void QuickFindBox::selectRow(int row)
 {
-    lstRecords->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    lstRecords->scrollToItem(lstRecords->item(row));
+    const QModelIndex index = m_model->index(row);
+    lstRecords->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    lstRecords->scrollTo(index);
 }
 
 void QuickFindBox::restart()

@@ -16,7 +16,8 @@ class EnterOrder;
 class Prompter;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QStringListModel;
 class QPushButton;
 class QWidget;
 
@@ -61,7 +62,7 @@ public:
 
     QLineEdit *txtTrova;
     QPushButton *btnTrova;
-    QListWidget *lstRecords;
+    QListView *lstRecords;   // over the lines as they are: no item is made per line
     QLabel *lblRigo03;
 
 private:
@@ -70,6 +71,7 @@ private:
     Prompter &m_prompter;
     QuickFind m_find;
     QStringList m_lines;
+    QStringListModel *m_model;
     EnterOrder *m_enterOrder;
     QLabel *m_countLabel = nullptr;
     std::function<QString(qsizetype)> m_countText;

@@ -22,7 +22,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -598,8 +598,8 @@ private slots:
         int listed = 0;
         prompter.modalHandlers.enqueue([&listed](QDialog &dialog) {
             dialog.show(); // as running it modally would
-            QListWidget *lines = qobject_cast<TrovaAttestati *>(&dialog)->list->lstRecords;
-            listed = lines->count();
+            QListView *lines = qobject_cast<TrovaAttestati *>(&dialog)->list->lstRecords;
+            listed = rowCount(lines);
             doubleClickRow(lines, 0); // Bianchi comes first
             return dialog.result();
         });

@@ -17,7 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -63,7 +63,7 @@ class TestTrovaAttestatiWindow : public QObject, private WindowFixture<TrovaAtte
     Q_OBJECT
 
 private:
-    QListWidget *list() const { return window->list->lstRecords; }
+    QListView *list() const { return window->list->lstRecords; }
 
     // The archive, and a logo file of its own for every certificate but the second (40 + n wide).
     void open(const QList<Texts> &certificates)
@@ -155,10 +155,23 @@ private slots:
         QCOMPARE(itemTexts(list()), CertificateSearch::lines());
     }
 
+    // The list shows lines, it does not edit them: neither F2 nor a double click opens an editor.
+    void linesCannotBeEdited()
+    {
+        open(kCourse);
+        window->list->selectRow(1);
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_F2);
+        QCOMPARE(list()->findChildren<QLineEdit *>().size(), 0);
+        QVERIFY(!list()->isPersistentEditorOpen(list()->currentIndex()));
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(list()->currentIndex()).center());
+        QCOMPARE(list()->findChildren<QLineEdit *>().size(), 0);
+    }
+
     void missingArchiveOpensEmptyAndTrovaSaysSo()
     {
         showWindow([](TrovaAttestati &) {});
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
         QCOMPARE(QFileInfo(CertificateRecord::path()).size(), 0);
         trova(u"rossi"_s);
         QCOMPARE(prompter.onlyMessage(), kEmptyList);

@@ -24,7 +24,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -674,14 +674,14 @@ private slots:
         window->chkConfermata->setChecked(true);
         prompter.modalHandlers.enqueue([](QDialog &dialog) {
             dialog.show(); // as running it modally does; the unconfirmed list fills itself then
-            QListWidget *list = nullptr;
+            QListView *list = nullptr;
             if (auto *search = qobject_cast<TrovaLezioni *>(&dialog)) {
                 QTest::mouseClick(search->btnCerca, Qt::LeftButton);
                 list = search->list->lstRecords;
             } else if (auto *unconfirmed = qobject_cast<DaConfermare *>(&dialog)) {
                 list = unconfirmed->list->lstRecords;
             }
-            if (!list || list->count() != 3)
+            if (!list || rowCount(list) != 3)
                 return int(QDialog::Rejected);
             doubleClickRow(list, 1);
             return dialog.result();

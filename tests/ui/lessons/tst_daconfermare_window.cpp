@@ -7,7 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +42,7 @@ private:
     QString course;
     ChosenLessons chosen;
 
-    QListWidget *list() const { return window->list->lstRecords; }
+    QListView *list() const { return window->list->lstRecords; }
 
     void open(const QString &courseName = u"Pizzaiolo base"_s)
     {
@@ -81,7 +81,7 @@ private slots:
     {
         LessonFixtures::writeCourse(course, {agenda().at(1)});
         open();
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
         window->list->txtTrova->setText(u"forno"_s);
         QTest::mouseClick(window->list->btnTrova, Qt::LeftButton);
         QCOMPARE(prompter.onlyMessage(), u"Ricerca non applicabile: la lista non contiene nessuna voce."_s);
@@ -93,7 +93,7 @@ private slots:
         QFile::remove(course);
         QVERIFY(QDir().mkpath(course));
         open();
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
         QVERIFY(prompter.calls.isEmpty());
     }
 
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(chosen.numbers, (QList<qint64>{3, 4}));
         QCOMPARE(chosen.lessons.last()[LessonRecord::Note], u"confermata"_s);
         QVERIFY(!window->isVisible());
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
         QVERIFY(prompter.calls.isEmpty());
     }
 

@@ -9,7 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -43,7 +43,7 @@ private:
     QString course;
     ChosenLessons chosen;
 
-    QListWidget *list() const { return window->list->lstRecords; }
+    QListView *list() const { return window->list->lstRecords; }
 
     void open(const QString &tag = u"corsi"_s)
     {
@@ -155,7 +155,7 @@ private slots:
         LessonFixtures::writeCourse(course, {});
         open();
         search();
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
         QCOMPARE(window->lblTrovate->text(), u"Il presente riepilogo contiene 0 schede."_s);
         QTest::mouseClick(window->list->btnTrova, Qt::LeftButton);
         QCOMPARE(prompter.onlyMessage(), u"Ricerca non applicabile: la lista non contiene nessuna voce."_s);
@@ -170,7 +170,7 @@ private slots:
         QList<int> selected;
         for (int i = 0; i < 4; ++i) {
             QTest::mouseClick(window->list->btnTrova, Qt::LeftButton);
-            selected << list()->currentRow();
+            selected << currentRow(list());
         }
         QCOMPARE(selected, (QList<int>{1, 2, 3, 1}));
     }
@@ -208,7 +208,7 @@ private slots:
             QCOMPARE(chosen.lessons.first(), agenda().at(2));
         }
         QVERIFY(!window->isVisible());
-        QCOMPARE(list()->count(), 0);   // closing empties the list
+        QCOMPARE(rowCount(list()), 0);   // closing empties the list
         QVERIFY(prompter.calls.isEmpty());
     }
 

@@ -16,7 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 
@@ -69,7 +69,7 @@ class TestProveSostenuteWindow : public QObject, private WindowFixture<Prove_Sos
     Q_OBJECT
 
 private:
-    QListWidget *list() const { return window->list->lstRecords; }
+    QListView *list() const { return window->list->lstRecords; }
     QLineEdit *edit(const char *field) const { return window->edit(QLatin1StringView(field)); }
 
     void open(int trainee = kTrainee)
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(window->windowTitle(), u" Riepilogo prove sostenute"_s);
         QCOMPARE(window->size(), QSize(863, 616));
         QCOMPARE(window->lblTitolo->text(), u"Prove sostenute da Rossi Mario"_s);
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
         QCOMPARE(window->lblTotale->text(), u"0"_s);
         QVERIFY(window->panContainer->isVisible());
         QVERIFY(!window->panCosti->isVisible());
@@ -215,7 +215,7 @@ private slots:
         QTest::mouseClick(window->cmdClose, Qt::LeftButton);
         QVERIFY(!window->isVisible());
         open();
-        QCOMPARE(list()->count(), 2);
+        QCOMPARE(rowCount(list()), 2);
         QCOMPARE(window->lblTotale->text(), u"2"_s);
     }
 
@@ -247,7 +247,7 @@ private slots:
         const TestValues other = test(u"Cottura"_s);
         storeTests({earlier, other, later});
         open();
-        QCOMPARE(list()->item(0)->text(), list()->item(2)->text());
+        QCOMPARE(rowText(list(), 0), rowText(list(), 2));
         selectRow(0);
         QTest::mouseClick(window->btnModifica, Qt::LeftButton);
         QVERIFY(prompter.calls.isEmpty());
@@ -318,7 +318,7 @@ private slots:
     void withoutARecordNumberNothingIsOpenedOrSaved()
     {
         open(0);
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
         QCOMPARE(window->lblTotale->text(), u"0"_s);
         QTest::mouseClick(window->btnAggiungi, Qt::LeftButton);
         type(test(u"Impasto"_s));
@@ -405,7 +405,7 @@ private slots:
             QTest::mouseClick(window->btnChiudi, Qt::LeftButton);
         }
         QVERIFY(!window->isVisible());
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
         QVERIFY(prompter.calls.isEmpty());
     }
 };

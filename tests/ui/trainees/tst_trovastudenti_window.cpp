@@ -16,7 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -62,11 +62,11 @@ void storeFilterArchive()
 }
 
 // The first 30 characters of each listed line: the names, padded.
-QStringList namesIn(const QListWidget *list)
+QStringList namesIn(const QListView *list)
 {
     QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text().left(30).trimmed();
+    for (int i = 0; i < rowCount(list); ++i)
+        names << rowText(list, i).left(30).trimmed();
     return names;
 }
 
@@ -77,7 +77,7 @@ class TestTrovaStudentiWindow : public QObject, private WindowFixture<TrovaStude
     Q_OBJECT
 
 private:
-    QListWidget *list() const { return window->list->lstRecords; }
+    QListView *list() const { return window->list->lstRecords; }
 
     void open(const QString &mode = u"studenti"_s)
     {
@@ -179,7 +179,7 @@ private slots:
         }
         QVERIFY(window->filter("Studente"_L1)->hasFocus());
         QVERIFY(window->panAvvio->isVisible());
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
     }
 
     // Filters combine with AND; each is a substring test with A-Z folded; blanks alone are no filter.
@@ -231,12 +231,12 @@ private slots:
         store(valuesOf({u"Neri Ugo"_s, {}, u"Base"_s, u"C"_s, {}, {}}));
         open();
         search();
-        QCOMPARE(list()->count(), 2);
-        QCOMPARE(list()->item(0)->text(),
+        QCOMPARE(rowCount(list()), 2);
+        QCOMPARE(rowText(list(), 0),
                  u"De Bernardinis Massimiliano Gi  CF: DBRMSM80A01F205X  Corso: Pizzaiolo professionista con f"
                  u"  Classe: Serale 2          Esame: 15/07/2026  Esito: Superato con lode e menzione"_s);
         // An empty last column leaves nothing after its label.
-        const QString second = list()->item(1)->text();
+        const QString second = rowText(list(), 1);
         QCOMPARE(second.size(), 145);
         QCOMPARE(second.mid(30, 6), u"  CF: "_s);
         QCOMPARE(second.mid(52, 9), u"  Corso: "_s);
@@ -250,7 +250,7 @@ private slots:
     {
         open();
         search();
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
         QCOMPARE(window->lblTrovate->text(), u"Il presente riepilogo contiene 0 schede"_s);
         find(u"rossi"_s);
         QCOMPARE(prompter.onlyMessage(), kEmptyList);
@@ -325,7 +325,7 @@ private slots:
             else
                 find(steps[i]);
             QCOMPARE(window->list->selectedRow(), sortedRow[selected[i]]);
-            QVERIFY(list()->item(sortedRow[selected[i]])->isSelected());
+            QVERIFY(rowSelected(list(), sortedRow[selected[i]]));
         }
         QVERIFY(prompter.calls.isEmpty());
     }
@@ -379,7 +379,7 @@ private slots:
         QObject::connect(window.get(), &TrovaStudenti::traineeChosen, &workspace, &Studenti::showTrainee);
         collectParticipants(participants);
         search();
-        QCOMPARE(list()->item(1)->text(), list()->item(2)->text());
+        QCOMPARE(rowText(list(), 1), rowText(list(), 2));
         doubleClickRow(row);
 
         QVERIFY(!window->isVisible());
@@ -510,14 +510,14 @@ private slots:
         open();
         if (fromResults) {
             search();
-            QCOMPARE(list()->count(), 4);
+            QCOMPARE(rowCount(list()), 4);
             QTest::mouseClick(window->btnChiudi, Qt::LeftButton);
         } else {
             QTest::mouseClick(window->btnAnnulla, Qt::LeftButton);
         }
         QVERIFY(!window->isVisible());
         QCOMPARE(window->result(), int(QDialog::Rejected));
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(rowCount(list()), 0);
         QVERIFY(window->list->lines().isEmpty());
         QVERIFY(prompter.calls.isEmpty());
     }
