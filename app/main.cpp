@@ -3,7 +3,7 @@
 #include "ui/Context.h"
 #include "ui/Prompter.h"
 #include "ui/shell/Program.h"
-#include "ui/trainees/CameraSource.h"
+#include "ui/students/CameraSource.h"
 
 #include <QApplication>
 #include <QIcon>

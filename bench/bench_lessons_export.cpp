@@ -7,8 +7,8 @@
 #include "courses/LessonExport.h"
 #include "ui/Context.h"
 #include "ui/Prompter.h"
-#include "ui/lessons/ExpCorso.h"
-#include "ui/lessons/LessonGridModel.h"
+#include "ui/courses/ExpCorso.h"
+#include "ui/courses/LessonGridModel.h"
 
 #include <QApplication>
 #include <QBuffer>
