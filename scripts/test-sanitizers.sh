@@ -10,7 +10,10 @@ scripts/install-deps.sh sanitizers
 
 # -O1 with line tables only: the stacks of a finding still name file and line, and the build
 # costs about half of a full debug build.
-cmake -S . -B build-asan -G Ninja \
+# A compiler cache, where the machine has one, makes rebuilds of other checkouts cheap.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-asan -G Ninja "${launcher[@]}" \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
