@@ -48,4 +48,29 @@ bool syncFolder(const QString &folder)
     return synced;
 }
 
+FileSystem::FileSystem(const QString &folder) : m_folder(folder)
+{
+    // Opened first: the file system's write errors are reported to descriptors opened before them.
+    m_handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_handle < 0)
+        qCWarning(lcCore).noquote() << "cannot open folder" << folder << "to sync it:" << reason(errno);
+}
+
+FileSystem::~FileSystem()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+}
+
+bool FileSystem::sync()
+{
+    if (m_handle < 0)
+        return false;
+    if (::syncfs(m_handle) != 0) {
+        qCWarning(lcCore).noquote() << "cannot sync the disk of" << m_folder << ":" << reason(errno);
+        return false;
+    }
+    return true;
+}
+
 } // namespace DiskSync

@@ -19,4 +19,23 @@ bool syncFolder(const QString &folder);
 // The system's reason for errno `error`, for the log.
 QString reason(int error);
 
+// Everything written to the file system that holds `folder`, from the moment this is made, synced
+// in one pass: every file's data and every folder's entries, with one wait for the disk instead
+// of one per file (thousands of small files take seconds to sync one by one). sync() fails when
+// any write to that file system since then failed to reach the disk.
+class FileSystem
+{
+public:
+    explicit FileSystem(const QString &folder);
+    ~FileSystem();
+    FileSystem(const FileSystem &) = delete;
+    FileSystem &operator=(const FileSystem &) = delete;
+
+    bool sync(); // false, logged, on failure
+
+private:
+    QString m_folder;
+    int m_handle = -1;
+};
+
 } // namespace DiskSync

@@ -5,10 +5,10 @@
 #include "backup/Backup.h"
 #include "backup/BackupManifest.h"
 #include "backup/ZipArchive.h"
+#include "tests/support/FolderFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -54,14 +54,7 @@ inline QByteArray records(int count, int size, int seed = 0)
     return bytes;
 }
 
-// Writes a file, making its folders; a helper that cannot write fails the test.
-inline void put(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY2(QDir().mkpath(QFileInfo(path).path()), qPrintable(path));
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using FolderFiles::put;
 
 inline QByteArray pseudoPicture(int n, int size = 4000)
 {
@@ -96,21 +89,9 @@ inline void fill(const QString &folder, int trainees = 5)
 }
 
 // Every file under `folder` by relative path, the automatic backups left out.
-inline QMap<QString, QByteArray> snapshot(const QString &folder)
+inline QMap<QString, QByteArray> snapshot(const QString &folder, CallSite where = LIEVITORA_CALL_SITE)
 {
-    QMap<QString, QByteArray> files;
-    const QDir root(folder);
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = root.relativeFilePath(it.next());
-        if (path.startsWith(u"Backup_Automatici/"_s))
-            continue;
-        QFile file(it.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(path));
-        files.insert(path, file.readAll());
-    }
-    return files;
+    return FolderFiles::snapshot(folder, {u"Backup_Automatici"_s}, where);
 }
 
 // What a backup of `folder` must hold.
