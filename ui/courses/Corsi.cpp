@@ -19,6 +19,7 @@
 #include "ui/shell/Guida.h"
 #include "ui/students/TrovaStudenti.h"
 #include "ui/widgets/EnterOrder.h"
+#include "ui/widgets/FieldLeave.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/HintLine.h"
 #include "ui/widgets/Look.h"
@@ -195,8 +196,10 @@ void Corsi::buildFields(QWidget *panel)
     date->installEventFilter(this);
     QLineEdit *total = edit(LessonRecord::Totale);
     total->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), total));
-    for (LR field : {LessonRecord::OraInizio, LessonRecord::OraFine, LessonRecord::Totale})
-        edit(field)->installEventFilter(this);
+    total->installEventFilter(this);
+    FieldLeave::refillWhenLeftEmpty(edit(LessonRecord::OraInizio), u"0:00"_s);
+    FieldLeave::refillWhenLeftEmpty(edit(LessonRecord::OraFine), u"0:00"_s);
+    FieldLeave::refillWhenLeftEmpty(total, u"0"_s);
 
     lblPosizione = new QLabel(panel);
     lblPosizione->setObjectName(u"lblPosizione"_s);
@@ -232,16 +235,13 @@ bool Corsi::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (watched == total) {
+            // Digits and the editing keys; Tab and Shift+Tab still move on, as from the date field,
+            // so that no field holds a keyboard user.
             const bool allowed = isEnter(key) || isKey(key, {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
                                                              Qt::Key_Right, Qt::Key_Tab, Qt::Key_Backtab})
                                  || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 && key->text().size() == 1);
             return !allowed;
         }
-    } else if (event->type() == QEvent::FocusOut && watched != date) {
-        // Only the times and the total are refilled when left empty.
-        auto *left = static_cast<QLineEdit *>(watched);
-        if (Text::trimmed(left->text()).isEmpty())
-            left->setText(left == total ? u"0"_s : u"0:00"_s);
     }
     return Workspace::eventFilter(watched, event);
 }

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,17 @@ namespace {
 const QString kInserted = u"La scheda corrente è stata inserita in archivio."_s;
 const QString kUpdated = u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s;
 const QString kEmpty = u"L'archivio non contiene nessuna scheda."_s;
+
+// How many times a control hears that it lost the focus.
+struct FocusOutCount : QObject {
+    int count = 0;
+    explicit FocusOutCount(QWidget *control) { control->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::FocusOut;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -74,6 +86,51 @@ private:
             }
             return drive(*calendar);
         });
+    }
+
+public:
+    // What takes the focus from an emptied time or total: the user moving on to another field, or
+    // a window or pop-up that gives it back when it goes.
+    enum class FocusOut { Tab, ShiftTab, Click, Enter, ModalWindow, PopUp, ApplicationSwitch };
+    Q_ENUM(FocusOut)
+
+private:
+    void takeTheFocus(QLineEdit *field, FocusOut cause)
+    {
+        switch (cause) {
+        case FocusOut::Tab:
+            QTest::keyClick(field, Qt::Key_Tab);
+            break;
+        case FocusOut::ShiftTab:
+            QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case FocusOut::Click:
+            QTest::mouseClick(edit(LessonRecord::Location), Qt::LeftButton);
+            break;
+        case FocusOut::Enter:
+            QTest::keyClick(field, Qt::Key_Return);
+            break;
+        case FocusOut::ModalWindow: {
+            QDialog box(window.get()); // as a message box or a secondary window opens over the workspace
+            box.setModal(true);
+            showAndActivate(box);
+            box.close();
+            showAndActivate(*window);
+            break;
+        }
+        case FocusOut::PopUp: {
+            QMenu menu(window.get()); // as the field's own context menu opens
+            menu.addAction(u"Copia"_s);
+            menu.popup(field->mapToGlobal(field->rect().center()));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+            menu.close();
+            break;
+        }
+        case FocusOut::ApplicationSwitch:
+            QApplication::setActiveWindow(nullptr);
+            showAndActivate(*window);
+            break;
+        }
     }
 
 private slots:
@@ -486,6 +543,120 @@ private slots:
         QApplication::clipboard()->setText(u"x9"_s);
         total->paste();
         QCOMPARE(total->text(), u"1"_s);
+    }
+
+    // Screen and file never disagree: an emptied time or total is refilled only when the user
+    // leaves it, and Salva stores whatever the screen then shows.
+    void emptiedFieldRefilledOnlyWhenLeft_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<FocusOut>("cause");
+        QTest::addColumn<QString>("shown");  // the field's text once the focus-out is over
+        QTest::addColumn<QString>("stored"); // what Salva stores; null when Salva stops at the field
+        const struct { LessonRecord::FieldIndex field; const char *name; QString refill; } fields[] = {
+            {LessonRecord::OraInizio, "start time", u"0:00"_s},
+            {LessonRecord::OraFine, "end time", u"0:00"_s},
+            {LessonRecord::Totale, "total", u"0"_s},
+        };
+        const struct { FocusOut cause; const char *name; bool leaves; } causes[] = {
+            {FocusOut::Tab, "Tab", true},
+            {FocusOut::ShiftTab, "Shift+Tab", true},
+            {FocusOut::Click, "click on another field", true},
+            {FocusOut::Enter, "Enter", true},
+            {FocusOut::ModalWindow, "modal window", false},
+            {FocusOut::PopUp, "pop-up", false},
+            {FocusOut::ApplicationSwitch, "application switch", false},
+        };
+        for (const auto &f : fields) {
+            for (const auto &c : causes) {
+                const QString shown = c.leaves ? f.refill : u""_s;
+                const QString stored = c.leaves || f.field == LessonRecord::Totale ? shown : QString();
+                QTest::addRow("%s, %s", f.name, c.name) << int(f.field) << c.cause << shown << stored;
+            }
+        }
+    }
+
+    void emptiedFieldRefilledOnlyWhenLeft()
+    {
+        QFETCH(int, field);
+        QFETCH(FocusOut, cause);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        fillMandatory();
+        QLineEdit *emptied = edit(LessonRecord::FieldIndex(field));
+        emptied->setFocus();
+        emptied->selectAll();
+        QTest::keyClick(emptied, Qt::Key_Backspace);
+        QVERIFY(emptied->text().isEmpty());
+
+        FocusOutCount focusOuts(emptied);
+        takeTheFocus(emptied, cause);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(focusOuts.count, 1);
+        QCOMPARE(emptied->text(), shown);
+
+        click(window->cmdSalva);
+        if (stored.isNull()) {
+            QVERIFY(prompter.onlyMessage().contains(u"necessario indicare l'ora"_s));
+            QVERIFY(!QFileInfo::exists(courseFile()));
+        } else {
+            QCOMPARE(prompter.onlyMessage(), kInserted);
+            QCOMPARE(LessonArchive::read(courseFile(), 1)[LessonRecord::FieldIndex(field)], stored);
+        }
+        QCOMPARE(emptied->text(), shown);
+    }
+
+    // The total takes the digits and the editing keys; every other key is dropped, except Enter,
+    // Tab and Shift+Tab, which move on. The field starts as "12" with the caret after the 1.
+    void totalFieldKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("focus"); // the control that has the focus afterwards
+        const QString total = u"txtTotale"_s;
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("digit") << int(Qt::Key_5) << none << u"152"_s << 2 << total;
+        QTest::newRow("keypad digit") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::KeypadModifier) << u"172"_s << 2
+                                      << total;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << u"2"_s << 0 << total;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << none << u"1"_s << 1 << total;
+        QTest::newRow("Left") << int(Qt::Key_Left) << none << u"12"_s << 0 << total;
+        QTest::newRow("Right") << int(Qt::Key_Right) << none << u"12"_s << 2 << total;
+        QTest::newRow("letter") << int(Qt::Key_A) << none << u"12"_s << 1 << total;
+        QTest::newRow("blank") << int(Qt::Key_Space) << none << u"12"_s << 1 << total;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << none << u"12"_s << 1 << total;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << none << u"12"_s << 1 << total;
+        QTest::newRow("Home") << int(Qt::Key_Home) << none << u"12"_s << 1 << total;
+        QTest::newRow("End") << int(Qt::Key_End) << none << u"12"_s << 1 << total;
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << u"12"_s << 1
+                                << total;
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << u"12"_s << 1
+                                << total;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << none << u"12"_s << 1 << u"txtLocation"_s;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << u"12"_s << 1 << u"txtLocation"_s;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << u"12"_s << 1
+                                   << u"txtIstruttore"_s;
+    }
+
+    void totalFieldKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, focus);
+        QApplication::clipboard()->setText(u"9"_s);
+        QLineEdit *total = edit(LessonRecord::Totale);
+        total->setFocus();
+        total->setText(u"12"_s);
+        total->setCursorPosition(1);
+        QTest::keyClick(total, Qt::Key(key), modifiers);
+        QCOMPARE(total->text(), text);
+        QCOMPARE(total->cursorPosition(), caret);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     }
 
     void leftEmptyFieldsAreRefilled_data()
