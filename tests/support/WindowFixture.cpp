@@ -81,6 +81,19 @@ void doubleClickRow(QAbstractItemView *list, int row)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
 
+void doubleClickBelowTheLastRow(QAbstractItemView *list, CallSite where)
+{
+    const int rows = rowCount(list);
+    const int lastBottom = rows > 0 ? list->visualRect(list->model()->index(rows - 1, 0)).bottom() : 0;
+    const QPoint below(10, lastBottom + 10);
+    if (!list->viewport()->rect().contains(below) || list->indexAt(below).isValid()) {
+        failTest(QStringLiteral("no empty space under the last of %1 rows").arg(rows), where);
+        return;
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+}
+
 void recordNextModal(FakePrompter &prompter, OpenedWindow &opened)
 {
     prompter.modalHandlers.enqueue([&opened](QDialog &dialog) {

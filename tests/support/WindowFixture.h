@@ -75,6 +75,9 @@ struct OpenedWindow {
 void recordNextModal(FakePrompter &prompter, OpenedWindow &opened);
 void clickRow(QAbstractItemView *list, int row);
 void doubleClickRow(QAbstractItemView *list, int row);
+// A double click on the list's empty space under its last row; the test fails when the list has
+// no such space.
+void doubleClickBelowTheLastRow(QAbstractItemView *list, CallSite where = LIEVITORA_CALL_SITE);
 
 // The program folder, the prompter, the clock and the context; with the program's pictures loaded
 // and the mouse pointer away from every window.

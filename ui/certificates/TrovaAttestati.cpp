@@ -18,7 +18,6 @@
 #include "ui/widgets/WindowSetup.h"
 
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -68,7 +67,7 @@ TrovaAttestati::TrovaAttestati(Context &context, QWidget *parent) : QDialog(pare
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnStampa, &QPushButton::clicked, this, &TrovaAttestati::btnStampaClick);
     connect(btnStampaAttestati, &QPushButton::clicked, this, &TrovaAttestati::btnStampaAttestatiClick);
-    connect(list->lstRecords, &QListView::doubleClicked, this, &TrovaAttestati::lstRecordsDblClick);
+    connect(list, &QuickFindBox::listDoubleClicked, this, &TrovaAttestati::lstRecordsDblClick);
 }
 
 void TrovaAttestati::showEvent(QShowEvent *event)

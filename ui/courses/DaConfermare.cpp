@@ -14,7 +14,6 @@
 #include "ui/widgets/WindowSetup.h"
 
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -35,7 +34,7 @@ DaConfermare::DaConfermare(Context &context, const QString &coursePath, const QS
     btnChiudi = panel.btnChiudi;
     btnStampa = panel.btnStampa;
     connect(btnStampa, &QPushButton::clicked, this, &DaConfermare::btnStampaClick);
-    connect(list->lstRecords, &QListView::doubleClicked, this, &DaConfermare::lstRecordsDblClick);
+    connect(list, &QuickFindBox::listDoubleClicked, this, &DaConfermare::lstRecordsDblClick);
 }
 
 void DaConfermare::showEvent(QShowEvent *event)

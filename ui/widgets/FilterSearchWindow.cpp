@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -52,7 +51,7 @@ FilterSearchWindow::FilterSearchWindow(Context &context, const Design &design, Q
     btnStampa = results.btnStampa;
     list->setCountLine(lblTrovate, design.countText);
     connect(btnStampa, &QPushButton::clicked, this, &FilterSearchWindow::btnStampaClick);
-    connect(list->lstRecords, &QListView::doubleClicked, this, &FilterSearchWindow::lstRecordsDblClick);
+    connect(list, &QuickFindBox::listDoubleClicked, this, &FilterSearchWindow::lstRecordsDblClick);
     panContainer->hide();
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -79,6 +80,7 @@ QuickFindBox::QuickFindBox(Prompter &prompter, QWidget *panel, const Layout &lay
     lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     lstRecords->setItemDelegate(new WideLineDelegate(lstRecords));
     lstRecords->setAccessibleName(u"Elenco"_s);
+    lstRecords->viewport()->installEventFilter(this);
 
     lblRigo03 = place<QLabel>(panel, "lblRigo03", layout.instruction, layout.instructionText);
     lblRigo03->setFont(Look::font(u"Verdana"_s, 11, true));
@@ -130,6 +132,29 @@ void QuickFindBox::restart()
 {
     m_find.reset();
     txtTrova->clear();
+}
+
+bool QuickFindBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != lstRecords->viewport())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        // The space under the last line is no line: a click there leaves the selected one selected,
+        // as a double click there then opens it.
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        return !lstRecords->indexAt(at).isValid();
+    }
+    case QEvent::MouseButtonDblClick:
+        // The view's own doubleClicked comes only from a line, so a double click under the last
+        // one would do nothing; the window decides what a double click with no line selected means.
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        emit listDoubleClicked();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void QuickFindBox::btnTrovaClick()

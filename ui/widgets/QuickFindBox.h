@@ -65,6 +65,14 @@ public:
     QListView *lstRecords;   // over the lines as they are: no item is made per line
     QLabel *lblRigo03;
 
+signals:
+    // A double click with the left button anywhere on the list, below its last line too: the
+    // window's lstRecordsDblClick, which acts on the selected line or closes when there is none.
+    void listDoubleClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void updateCount();
 
