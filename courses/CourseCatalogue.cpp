@@ -71,8 +71,8 @@ QString Created::message() const
                u"Inserire un nome diverso oppure, se si desidera aprire un corso già creato, premere il "
                u"pulsante Prenotazione lezioni."_s;
     case Result::Unsafe:
-        return u"Attenzione: il nome del corso non può contenere barre, la sequenza .. , ritorni a capo o "
-               u"altri caratteri di controllo, né i caratteri \" * : < > ?\r\n\r\n"
+        return u"Attenzione: il nome del corso non può essere . oppure .., né contenere barre, ritorni a "
+               u"capo o altri caratteri di controllo, né i caratteri \" * : < > ?\r\n\r\n"
                u"Correggere il nome e premere di nuovo il pulsante."_s;
     case Result::Failed:
         return u"Attenzione: il sistema non permette di creare l'archivio del corso.\r\n\r\n"

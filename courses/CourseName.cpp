@@ -15,6 +15,13 @@ bool isUnsafe(QChar c)
     return c.unicode() < 32 || c.unicode() == 0x7F || u"/\\\":*<>?"_s.contains(c);
 }
 
+// "." and ".." name a folder, not a file, wherever the name is taken on its own. Dots elsewhere
+// ("Corso... avanzato", "Base..Avanzato") are ordinary characters of a file name that has no separator.
+bool isFolderName(QStringView name)
+{
+    return name == u"." || name == u"..";
+}
+
 } // namespace
 
 bool isRefusedWhenTyped(QChar c)
@@ -27,7 +34,7 @@ Checked check(QStringView typed)
     Checked out{Text::trimmed(typed), Verdict::Valid};
     if (out.name.isEmpty())
         out.verdict = Verdict::Empty;
-    else if (out.name.contains(u".."_s) || std::any_of(out.name.cbegin(), out.name.cend(), isUnsafe))
+    else if (isFolderName(out.name) || std::any_of(out.name.cbegin(), out.name.cend(), isUnsafe))
         out.verdict = Verdict::Unsafe;
     return out;
 }

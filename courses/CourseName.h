@@ -17,7 +17,7 @@ bool isRefusedWhenTyped(QChar c);
 enum class Verdict {
     Valid,
     Empty,  // nothing left after trimming
-    Unsafe, // a path separator, "..", a control character or a character file names cannot hold
+    Unsafe, // "." or "..", a path separator, a control character or a character file names cannot hold
 };
 
 // The trimmed name and what is wrong with it, if anything.

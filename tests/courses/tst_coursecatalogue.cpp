@@ -55,7 +55,15 @@ private slots:
         QTest::newRow("backslash") << u"a\\b"_s << QStringList() << Result::Unsafe << QString();
         QTest::newRow("parent folder") << u"../fuori"_s << QStringList() << Result::Unsafe << QString();
         QTest::newRow("two dots") << u".."_s << QStringList() << Result::Unsafe << QString();
-        QTest::newRow("two dots inside") << u"Base..Avanzato"_s << QStringList() << Result::Unsafe << QString();
+        QTest::newRow("two dots, blanks around") << u" .. "_s << QStringList() << Result::Unsafe << QString();
+        QTest::newRow("one dot") << u"."_s << QStringList() << Result::Unsafe << QString();
+        QTest::newRow("two dots inside") << u"Base..Avanzato"_s << QStringList() << Result::Created
+                                         << u"Base..Avanzato.gcp"_s;
+        QTest::newRow("ellipsis") << u"Corso... avanzato"_s << QStringList() << Result::Created
+                                  << u"Corso... avanzato.gcp"_s;
+        QTest::newRow("dots first and last") << u"..Base.."_s << QStringList() << Result::Created
+                                             << u"..Base...gcp"_s;
+        QTest::newRow("three dots") << u"..."_s << QStringList() << Result::Created << u"....gcp"_s;
         QTest::newRow("pasted line break") << u"Base\r\nAvanzato"_s << QStringList() << Result::Unsafe << QString();
         QTest::newRow("tab inside") << u"Base\tAvanzato"_s << QStringList() << Result::Unsafe << QString();
         QTest::newRow("delete character") << u"Base\x7f"_s << QStringList() << Result::Unsafe << QString();
@@ -75,11 +83,11 @@ private slots:
         TempProgramFolder folder;
         for (const QString &name : std::as_const(existing))
             makeFile(folder.file(name), "lezione esistente");
-        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
         const CourseCatalogue::Created created = CourseCatalogue::create(folder.path(), typed);
         QCOMPARE(created.result, result);
-        QStringList after = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QStringList after = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         if (file.isEmpty()) {
             QCOMPARE(after, before); // nothing made, nothing emptied
             for (const QString &name : std::as_const(existing))
@@ -91,6 +99,7 @@ private slots:
         QVERIFY(QFileInfo(folder.file(file)).isFile());
         QCOMPARE(QFileInfo(folder.file(file)).size(), qint64(0));
         QCOMPARE(after.size(), before.size() + 1);
+        QVERIFY(CourseCatalogue::list(folder.path()).contains(file)); // a name that begins with a dot too
         QCOMPARE(created.message(), u"Il file di archivio relativo al nuovo corso è stato creato con successo."
                                     u"\r\n\r\nE' ora possibile visualizzarlo nell'elenco degli archivi esistenti."_s);
     }
@@ -105,6 +114,14 @@ private slots:
                  u"Prenotazione lezioni."_s);
         QCOMPARE(CourseCatalogue::emptyListMessage(), u"Attenzione: l'elenco non contiene nessun corso."_s);
         QCOMPARE(CourseCatalogue::deletedMessage(), u"L'archivio del corso è stato eliminato con successo."_s);
+    }
+
+    void unsafeNameMessage()
+    {
+        QCOMPARE((CourseCatalogue::Created{Result::Unsafe, {}}.message()),
+                 u"Attenzione: il nome del corso non può essere . oppure .., né contenere barre, ritorni a capo o "
+                 u"altri caratteri di controllo, né i caratteri \" * : < > ?\r\n\r\nCorreggere il nome e premere "
+                 u"di nuovo il pulsante."_s);
     }
 
     void createInReadOnlyFolderFails()

@@ -10,7 +10,8 @@ using namespace FuzzSupport;
 using namespace Qt::StringLiterals;
 
 // Input: a course name as typed or pasted. A name the check lets through is a plain file name of
-// the program folder: creating it makes exactly that file there, listed under that name.
+// the program folder (dots inside it included): creating it makes exactly that file there, listed
+// under that name.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider in(data, size);
@@ -20,11 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const CourseName::Checked checked = CourseName::check(typed);
     FUZZ_CHECK(checked.name == Text::trimmed(typed));
     FUZZ_CHECK((checked.verdict == CourseName::Verdict::Empty) == checked.name.isEmpty());
+    // Refused are only the names that stand for a folder and the characters a file name on the
+    // program's drives cannot hold; dots inside a name are ordinary characters.
+    const bool cannotBeAFileName = checked.name == u"."_s || checked.name == u".."_s
+                                   || std::any_of(checked.name.cbegin(), checked.name.cend(), [](QChar c) {
+                                          return c.unicode() < 32 || c.unicode() == 0x7F
+                                                 || u"/\\\":*<>?"_s.contains(c);
+                                      });
+    FUZZ_CHECK2((checked.verdict == CourseName::Verdict::Unsafe) == (!checked.name.isEmpty() && cannotBeAFileName),
+                checked.name);
     if (checked.verdict != CourseName::Verdict::Valid)
         return 0;
 
     const QString &name = checked.name;
-    FUZZ_CHECK2(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(u".."_s), name);
+    FUZZ_CHECK2(!name.contains(u'/') && !name.contains(u'\\') && name != u"."_s && name != u".."_s, name);
     for (QChar c : name) {
         FUZZ_CHECK2(c.unicode() >= 32 && c.unicode() != 0x7F, name);
         FUZZ_CHECK2(!CourseName::isRefusedWhenTyped(c) || u"°ÇÑçñ"_s.contains(c), name);

@@ -139,7 +139,7 @@ private slots:
         QTest::addColumn<bool>("closes");
         const QString created = u"Il file di archivio relativo al nuovo corso è stato creato con successo."_s;
         const QString exists = u"Attenzione: il nome assegnato al corso è già stato utilizzato"_s;
-        const QString unsafe = u"Attenzione: il nome del corso non può contenere"_s;
+        const QString unsafe = u"Attenzione: il nome del corso non può essere . oppure .., né contenere"_s;
         QTest::newRow("created") << u"  Corso Base  "_s << QStringList() << QStringList{u"Corso Base.gcp"_s}
                                  << Kind::Information << created << true;
         QTest::newRow("empty") << u"   "_s << QStringList() << QStringList() << Kind::Warning
@@ -155,6 +155,10 @@ private slots:
                                            << unsafe << false;
         QTest::newRow("pasted colon") << u"Corso: Base"_s << QStringList() << QStringList() << Kind::Warning
                                       << unsafe << false;
+        QTest::newRow("pasted parent folder alone") << u" .. "_s << QStringList() << QStringList() << Kind::Warning
+                                                    << unsafe << false;
+        QTest::newRow("dots inside") << u"Corso... avanzato"_s << QStringList()
+                                     << QStringList{u"Corso... avanzato.gcp"_s} << Kind::Information << created << true;
     }
 
     void createCourse()
