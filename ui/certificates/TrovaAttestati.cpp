@@ -35,6 +35,13 @@ QImage storedLogo(qint64 recordNumber)
     return logo.isNull() ? svgPixmap(u":/certificates/imgBianco.svg"_s, {78, 80}).toImage() : logo;
 }
 
+// The one preview of the listed lines' certificates, named apart from the preview of the single
+// certificate on the workspace (" Attestato").
+QString bulkPreviewCaption()
+{
+    return u" Lievitora - Anteprima attestati"_s;
+}
+
 QString previewFailure()
 {
     return u"Attenzione: la visualizzazione dell'anteprima di stampa non è andata a buon fine."_s;
@@ -113,7 +120,7 @@ void TrovaAttestati::btnStampaAttestatiClick()
         pages << certificatePage(CertificateValues::loadFrom(record.record), storedLogo(record.number));
     try {
         const auto certificates = Report::prepareCertificates(pages);
-        m_context.prompter.preview(this, *certificates, u' ' + certificates->name());
+        m_context.prompter.preview(this, *certificates, bulkPreviewCaption());
     } catch (const std::exception &) {
         m_context.prompter.message(this, MessageKind::Warning, previewFailure());
     }

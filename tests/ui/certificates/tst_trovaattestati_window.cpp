@@ -290,7 +290,7 @@ private slots:
         const CoursePrint print = printCourse();
         QCOMPARE(prompter.calls.size(), 1);
         QCOMPARE(prompter.calls[0].kind, Kind::Preview);
-        QCOMPARE(prompter.calls[0].text, u" Attestato"_s);
+        QCOMPARE(prompter.calls[0].text, u" Lievitora - Anteprima attestati"_s);
         QCOMPARE(print.pages, holders.size());
         QCOMPARE(print.holders, holders);
         QList<const void *> expectedBorders;
