@@ -100,17 +100,17 @@ void measure(benchmark::State &state, Action action)
 
 void BM_First(benchmark::State &state)
 {
-    measure(state, [](int) { return StudentArchive::first(u""_s); });
+    measure(state, [](int) { return StudentArchive::go(RecordBrowse::Arrow::First, u""_s); });
 }
 
 void BM_Next(benchmark::State &state)
 {
-    measure(state, [](int size) { return StudentArchive::next(QString::number(size / 2)); });
+    measure(state, [](int size) { return StudentArchive::go(RecordBrowse::Arrow::Next, QString::number(size / 2)); });
 }
 
 void BM_Last(benchmark::State &state)
 {
-    measure(state, [](int) { return StudentArchive::last(u""_s); });
+    measure(state, [](int) { return StudentArchive::go(RecordBrowse::Arrow::Last, u""_s); });
 }
 
 void BM_SaveUpdate(benchmark::State &state)

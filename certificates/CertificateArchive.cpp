@@ -32,64 +32,35 @@ constexpr const char16_t *kDefaults[CertificateRecord::kTextCount] = {
     u"Nome di chi firma",
 };
 
-// The outcome of one arrow: the record's texts, then its logo once the archive is closed.
-Outcome shown(const RecordBrowse::Step &step)
-{
-    Outcome out{step.label};
-    out.failed = step.failed;
-    if (step.emptyArchive)
-        out.message = Outcome::Message::EmptyArchive;
-    if (step.record) {
-        out.shown = ShownCertificate{step.number, CertificateValues::loadFrom(*step.record)};
-        if (!step.failed)
-            out.logo = kLogoFiles.read(step.number);
-    }
-    return out;
-}
-
 } // namespace
-
-QString Outcome::messageText() const
-{
-    switch (message) {
-    case Message::None: return {};
-    case Message::EmptyArchive: return emptyArchiveMessage();
-    case Message::Inserted: return insertedMessage();
-    case Message::Updated: return updatedMessage();
-    }
-    return {};
-}
 
 Outcome open()
 {
     Outcome out = go(RecordBrowse::Arrow::Last, u""_s);
-    if (out.failed || !out.shown) {
-        out = Outcome{};
-        return out;
-    }
-    out.message = Outcome::Message::None;
+    if (out.failed || !out.shown)
+        return Outcome{};
+    out.message.clear();
     return out;
 }
 
 Outcome save(QStringView label, const CertificateValues &values, const QImage &logo)
 {
-    Record record(CertificateRecord::kLayout);
-    values.storeInto(record);
-    const SaveResult saved = saveRecord(CertificateRecord::path(), record, label);
-    Outcome out{saved.label};
-    out.failed = saved.failed;
-    if (saved.failed)
+    Outcome out = saveToArchive(CertificateRecord::path(), CertificateRecord::kLayout, values, label,
+                                insertedMessage(), updatedMessage());
+    if (out.failed)
         return out;
-    const std::optional<qint64> number = PositionLabel::number(saved.label);
+    const std::optional<qint64> number = PositionLabel::number(out.label);
     if (!number || !kLogoFiles.write(*number, logo))
-        out.logo = QImage();
-    out.message = saved.inserted ? Outcome::Message::Inserted : Outcome::Message::Updated;
+        out.picture = QImage();
     return out;
 }
 
 Outcome go(RecordBrowse::Arrow arrow, QStringView label)
 {
-    return shown(RecordBrowse::go(arrow, CertificateRecord::path(), CertificateRecord::kLayout, label));
+    Outcome out = browseArchive<CertificateValues>(arrow, CertificateRecord::path(), CertificateRecord::kLayout, label);
+    if (out.shown && !out.failed)
+        out.picture = kLogoFiles.read(out.shown->number);
+    return out;
 }
 
 std::optional<MissingField> missingRequired(const CertificateValues &values)
@@ -105,7 +76,7 @@ CertificateValues defaults()
     return values;
 }
 
-QString emptyArchiveMessage() { return u"L'archivio non contiene nessuna scheda."_s; }
+QString emptyArchiveMessage() { return SaveMessages::emptyArchive(); }
 
 QString insertedMessage() { return u"L'attestato corrente è stato inserito in archivio."_s; }
 

@@ -16,17 +16,6 @@ QString emptyArchive() { return u"L'archivio non contiene nessuna scheda."_s; }
 
 } // namespace SaveMessages
 
-QString actionMessageText(ActionMessage message)
-{
-    switch (message) {
-    case ActionMessage::None: return {};
-    case ActionMessage::EmptyArchive: return SaveMessages::emptyArchive();
-    case ActionMessage::Inserted: return SaveMessages::inserted();
-    case ActionMessage::Updated: return SaveMessages::updated();
-    }
-    return {};
-}
-
 QString SaveResult::successMessage() const
 {
     return inserted ? SaveMessages::inserted() : SaveMessages::updated();

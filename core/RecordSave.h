@@ -32,10 +32,6 @@ QString updated();  // "Le modifiche apportate alla scheda corrente sono state s
 QString emptyArchive(); // "L'archivio non contiene nessuna scheda."
 } // namespace SaveMessages
 
-// The information a workspace shows after saving or browsing its archive.
-enum class ActionMessage { None, EmptyArchive, Inserted, Updated };
-QString actionMessageText(ActionMessage message); // empty for None
-
 // A field that must not be empty (after trimming) for a save, with its warning.
 struct MandatoryField {
     const char *field;

@@ -1,6 +1,5 @@
 #include "courses/LessonArchive.h"
 
-#include "core/RecordBrowse.h"
 #include "core/RecordFile.h"
 
 using namespace Qt::StringLiterals;
@@ -16,55 +15,16 @@ constexpr MandatoryField kMandatory[] = {
     {"Istruttore", u"Attenzione: per salvare la scheda è necessario indicare il nome dell'istruttore."},
 };
 
-Outcome browse(const QString &courseFile, QStringView label, RecordBrowse::Arrow arrow)
-{
-    const RecordBrowse::Step step = RecordBrowse::go(arrow, courseFile, LessonRecord::kLayout, label);
-    Outcome out{step.label};
-    out.failed = step.failed;
-    if (step.emptyArchive)
-        out.message = Outcome::Message::EmptyArchive;
-    if (step.record)
-        out.shown = ShownLesson{step.number, Lesson::loadFrom(*step.record)};
-    return out;
-}
-
 } // namespace
-
-QString Outcome::messageText() const
-{
-    return actionMessageText(message);
-}
 
 Outcome save(const QString &courseFile, QStringView label, const Lesson &lesson)
 {
-    Record record(LessonRecord::kLayout);
-    lesson.storeInto(record);
-    const SaveResult saved = saveRecord(courseFile, record, label);
-    Outcome out{saved.label};
-    out.failed = saved.failed;
-    if (!saved.failed)
-        out.message = saved.inserted ? Outcome::Message::Inserted : Outcome::Message::Updated;
-    return out;
+    return saveToArchive(courseFile, LessonRecord::kLayout, lesson, label);
 }
 
-Outcome first(const QString &courseFile, QStringView label)
+Outcome go(RecordBrowse::Arrow arrow, const QString &courseFile, QStringView label)
 {
-    return browse(courseFile, label, RecordBrowse::Arrow::First);
-}
-
-Outcome last(const QString &courseFile, QStringView label)
-{
-    return browse(courseFile, label, RecordBrowse::Arrow::Last);
-}
-
-Outcome next(const QString &courseFile, QStringView label)
-{
-    return browse(courseFile, label, RecordBrowse::Arrow::Next);
-}
-
-Outcome previous(const QString &courseFile, QStringView label)
-{
-    return browse(courseFile, label, RecordBrowse::Arrow::Previous);
+    return browseArchive<Lesson>(arrow, courseFile, LessonRecord::kLayout, label);
 }
 
 Lesson read(const QString &courseFile, qint64 number)

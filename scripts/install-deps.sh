@@ -11,7 +11,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fontconfig
   poppler-utils
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick xdotool
   libbenchmark-dev
   libquazip1-qt6-dev
   libsqlite3-dev

@@ -2,7 +2,6 @@
 
 #include "core/ArchiveError.h"
 #include "core/PositionLabel.h"
-#include "core/RecordBrowse.h"
 #include "students/PhotoFile.h"
 
 using namespace Qt::StringLiterals;
@@ -27,60 +26,22 @@ qint64 numberIn(const QString &label)
     return *k;
 }
 
-// The outcome of one arrow: the record's texts on screen, then its photo once the file is closed.
-Outcome shown(const RecordBrowse::Step &step)
-{
-    Outcome out{step.label};
-    out.failed = step.failed;
-    if (step.emptyArchive)
-        out.message = Outcome::Message::EmptyArchive;
-    if (step.record) {
-        out.shown = ShownRecord{step.number, StudentValues::loadFrom(*step.record), std::nullopt};
-        if (!step.failed)
-            out.shown->photo = PhotoFile::read(step.number);
-    }
-    return out;
-}
-
 } // namespace
-
-QString Outcome::messageText() const
-{
-    return actionMessageText(message);
-}
 
 Outcome save(QStringView label, const StudentValues &values, const QImage &photo)
 {
-    Record record(StudentRecord::kLayout);
-    values.storeInto(record);
-    const SaveResult saved = saveRecord(StudentRecord::path(), record, label);
-    Outcome out{saved.label};
-    out.failed = saved.failed;
-    if (saved.failed)
-        return out;
-    PhotoFile::write(numberIn(saved.label), photo);
-    out.message = saved.inserted ? Outcome::Message::Inserted : Outcome::Message::Updated;
+    Outcome out = saveToArchive(StudentRecord::path(), StudentRecord::kLayout, values, label);
+    if (!out.failed)
+        PhotoFile::write(numberIn(out.label), photo);
     return out;
 }
 
-Outcome first(QStringView label)
+Outcome go(RecordBrowse::Arrow arrow, QStringView label)
 {
-    return shown(RecordBrowse::go(RecordBrowse::Arrow::First, StudentRecord::path(), StudentRecord::kLayout, label));
-}
-
-Outcome last(QStringView label)
-{
-    return shown(RecordBrowse::go(RecordBrowse::Arrow::Last, StudentRecord::path(), StudentRecord::kLayout, label));
-}
-
-Outcome next(QStringView label)
-{
-    return shown(RecordBrowse::go(RecordBrowse::Arrow::Next, StudentRecord::path(), StudentRecord::kLayout, label));
-}
-
-Outcome previous(QStringView label)
-{
-    return shown(RecordBrowse::go(RecordBrowse::Arrow::Previous, StudentRecord::path(), StudentRecord::kLayout, label));
+    Outcome out = browseArchive<StudentValues>(arrow, StudentRecord::path(), StudentRecord::kLayout, label);
+    if (out.shown && !out.failed)
+        out.picture = PhotoFile::read(out.shown->number);
+    return out;
 }
 
 std::optional<MissingField> missingMandatory(const StudentValues &values)

@@ -12,14 +12,14 @@
 
 using namespace Qt::StringLiterals;
 using Outcome = CertificateArchive::Outcome;
-using Message = CertificateArchive::Outcome::Message;
-
-Q_DECLARE_METATYPE(Message)
 Q_DECLARE_METATYPE(CertificateValues)
 
 namespace {
 
 using Arrow = RecordBrowse::Arrow;
+
+const QString kInserted = u"L'attestato corrente è stato inserito in archivio."_s;
+const QString kEmpty = u"L'archivio non contiene nessuna scheda."_s;
 
 QString holderOf(const Outcome &out)
 {
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(!out.shown);
         QVERIFY(!out.failed);
         QCOMPARE(out.label, QString());
-        QCOMPARE(out.messageText(), QString());
+        QCOMPARE(out.message, QString());
         QVERIFY(QFileInfo::exists(CertificateRecord::path()));
         QCOMPARE(QFileInfo(CertificateRecord::path()).size(), 0);
     }
@@ -76,10 +76,10 @@ private slots:
         QCOMPARE(out.shown->number, 3);
         QCOMPARE(out.label, u"3"_s);
         QCOMPARE(out.shown->values, CertificateFixtures::certificate(u"Holder 3"_s, u"bordo_07"_s));
-        QVERIFY(out.logo && !out.logo->isNull());
-        QCOMPARE(out.logo->size(), QSize(60, 30));
-        QVERIFY(qBlue(out.logo->pixel(30, 15)) > 200);
-        QCOMPARE(out.messageText(), QString());
+        QVERIFY(out.picture && !out.picture->isNull());
+        QCOMPARE(out.picture->size(), QSize(60, 30));
+        QVERIFY(qBlue(out.picture->pixel(30, 15)) > 200);
+        QCOMPARE(out.message, QString());
     }
 
     // An archive that cannot be read resets the workspace without a word.
@@ -90,7 +90,7 @@ private slots:
         const Outcome out = CertificateArchive::open();
         QVERIFY(!out.shown);
         QVERIFY(!out.failed);
-        QCOMPARE(out.messageText(), QString());
+        QCOMPARE(out.message, QString());
     }
 
     void requiredTextsInOrder_data()
@@ -163,8 +163,8 @@ private slots:
         Outcome out = CertificateArchive::save(u""_s, CertificateArchive::defaults(), CertificateFixtures::logo());
         QVERIFY(!out.failed);
         QCOMPARE(out.label, u"1"_s);
-        QCOMPARE(out.messageText(), u"L'attestato corrente è stato inserito in archivio."_s);
-        QVERIFY(!out.logo); // the logo box keeps its picture
+        QCOMPARE(out.message, u"L'attestato corrente è stato inserito in archivio."_s);
+        QVERIFY(!out.picture); // the logo box keeps its picture
         QCOMPARE(QFileInfo(CertificateRecord::path()).size(), 2019);
 
         // New, Annulla, Save: the same texts again under a new number.
@@ -178,7 +178,7 @@ private slots:
                                        CertificateFixtures::logo(Qt::green));
         QVERIFY(!out.failed);
         QCOMPARE(out.label, u"1"_s);
-        QCOMPARE(out.messageText(),
+        QCOMPARE(out.message,
                  u"Le modifiche apportate all'attestato corrente sono state salvate in archivio."_s);
         QCOMPARE(QFileInfo(CertificateRecord::path()).size(), 2 * 2019);
         QCOMPARE(holderOf(CertificateArchive::go(Arrow::First, u""_s)), u"Changed"_s);
@@ -273,8 +273,8 @@ private slots:
                                                      folderIsAFile ? CertificateFixtures::logo() : QImage());
         QVERIFY(!out.failed);
         QCOMPARE(out.label, u"1"_s);
-        QCOMPARE(out.message, Message::Inserted);
-        QVERIFY(out.logo && out.logo->isNull());
+        QCOMPARE(out.message, kInserted);
+        QVERIFY(out.picture && out.picture->isNull());
         QCOMPARE(QFileInfo(CertificateRecord::path()).size(), 2019);
     }
 
@@ -299,8 +299,8 @@ private slots:
         const Outcome out = CertificateArchive::go(Arrow::First, u"2"_s);
         QVERIFY(!out.failed);
         QCOMPARE(holderOf(out), u"Holder 1"_s);
-        QVERIFY(out.logo && out.logo->isNull());
-        QVERIFY(!CertificateArchive::go(Arrow::Last, u""_s).logo->isNull()); // the other one is untouched
+        QVERIFY(out.picture && out.picture->isNull());
+        QVERIFY(!CertificateArchive::go(Arrow::Last, u""_s).picture->isNull()); // the other one is untouched
     }
 
     void navigation_data()
@@ -310,10 +310,10 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("shownNumber"); // 0: nothing shown
         QTest::addColumn<QString>("labelAfter");
-        QTest::addColumn<Message>("message");
+        QTest::addColumn<QString>("message");
 
-        const auto None = Message::None;
-        const auto Empty = Message::EmptyArchive;
+        const QString None;
+        const QString Empty = kEmpty;
         QTest::newRow("first") << 3 << Arrow::First << u"2"_s << 1 << u"1"_s << None;
         QTest::newRow("last") << 3 << Arrow::Last << u""_s << 3 << u"3"_s << None;
         QTest::newRow("next") << 3 << Arrow::Next << u"1"_s << 2 << u"2"_s << None;
@@ -335,7 +335,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, shownNumber);
         QFETCH(QString, labelAfter);
-        QFETCH(Message, message);
+        QFETCH(QString, message);
         TempProgramFolder folder;
         CertificateFixtures::fillArchive(records);
 
@@ -343,13 +343,11 @@ private slots:
         QVERIFY(!out.failed);
         QCOMPARE(out.label, labelAfter);
         QCOMPARE(out.message, message);
-        if (message == Message::EmptyArchive)
-            QCOMPARE(out.messageText(), u"L'archivio non contiene nessuna scheda."_s);
         QCOMPARE(out.shown.has_value(), shownNumber != 0);
         if (shownNumber != 0) {
             QCOMPARE(out.shown->number, shownNumber);
             QCOMPARE(holderOf(out), u"Holder %1"_s.arg(shownNumber));
-            QVERIFY(out.logo && !out.logo->isNull());
+            QVERIFY(out.picture && !out.picture->isNull());
         }
     }
 

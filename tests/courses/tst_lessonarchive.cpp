@@ -10,9 +10,7 @@
 
 using namespace Qt::StringLiterals;
 using Outcome = LessonArchive::Outcome;
-using Message = LessonArchive::Outcome::Message;
-
-Q_DECLARE_METATYPE(Message)
+using Arrow = RecordBrowse::Arrow;
 
 using LessonFixtures::bytesOf;
 using LessonFixtures::fill;
@@ -20,15 +18,17 @@ using LessonFixtures::lesson;
 
 namespace {
 
+const QString kEmpty = u"L'archivio non contiene nessuna scheda."_s;
+
 enum class Action { First, Previous, Next, Last };
 
 Outcome run(Action action, const QString &course, const QString &label)
 {
     switch (action) {
-    case Action::First: return LessonArchive::first(course, label);
-    case Action::Previous: return LessonArchive::previous(course, label);
-    case Action::Next: return LessonArchive::next(course, label);
-    case Action::Last: return LessonArchive::last(course, label);
+    case Action::First: return LessonArchive::go(Arrow::First, course, label);
+    case Action::Previous: return LessonArchive::go(Arrow::Previous, course, label);
+    case Action::Next: return LessonArchive::go(Arrow::Next, course, label);
+    case Action::Last: return LessonArchive::go(Arrow::Last, course, label);
     }
     return {};
 }
@@ -49,9 +49,9 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("shown");       // record number shown, 0 for none
         QTest::addColumn<QString>("labelAfter");
-        QTest::addColumn<Message>("message");
-        const auto none = Message::None;
-        const auto empty = Message::EmptyArchive;
+        QTest::addColumn<QString>("message");
+        const QString none;
+        const QString empty = kEmpty;
         QTest::newRow("first of three") << 3 << Action::First << u""_s << 1 << u"1"_s << none;
         QTest::newRow("first, empty") << 0 << Action::First << u"2"_s << 0 << u"2"_s << empty;
         QTest::newRow("last of three") << 3 << Action::Last << u"1"_s << 3 << u"3"_s << none;
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, shown);
         QFETCH(QString, labelAfter);
-        QFETCH(Message, message);
+        QFETCH(QString, message);
         TempProgramFolder folder;
         const QString course = folder.file(u"Base.gcp"_s);
         fill(course, records);
@@ -89,17 +89,15 @@ private slots:
         QCOMPARE(out.shown.has_value(), shown > 0);
         if (shown) {
             QCOMPARE(out.shown->number, shown);
-            QCOMPARE(out.shown->lesson, lesson(u"Lezione "_s + QString::number(shown)));
+            QCOMPARE(out.shown->values, lesson(u"Lezione "_s + QString::number(shown)));
         }
-        if (message == Message::EmptyArchive)
-            QCOMPARE(out.messageText(), u"L'archivio non contiene nessuna scheda."_s);
     }
 
     void browsingAMissingCourseFileCreatesItEmpty()
     {
         TempProgramFolder folder;
         const QString course = folder.file(u"Sparito.gcp"_s);
-        QCOMPARE(LessonArchive::first(course, u""_s).message, Message::EmptyArchive);
+        QCOMPARE(LessonArchive::go(Arrow::First, course, u""_s).message, kEmpty);
         QVERIFY(QFileInfo::exists(course));
         QCOMPARE(QFileInfo(course).size(), qint64(0));
     }
@@ -130,9 +128,9 @@ private slots:
     {
         TempProgramFolder folder;
         folder.makeReadOnly();
-        const Outcome out = LessonArchive::first(folder.file(u"Base.gcp"_s), u""_s);
+        const Outcome out = LessonArchive::go(Arrow::First, folder.file(u"Base.gcp"_s), u""_s);
         QVERIFY(out.failed);
-        QCOMPARE(out.message, Message::None);
+        QCOMPARE(out.message, QString());
     }
 
     void saveAppendsThenOverwrites()
@@ -146,14 +144,14 @@ private slots:
         const Outcome first = LessonArchive::save(course, u""_s, typed);
         QVERIFY(!first.failed);
         QCOMPARE(first.label, u"3"_s);
-        QCOMPARE(first.messageText(), u"La scheda corrente è stata inserita in archivio."_s);
+        QCOMPARE(first.message, u"La scheda corrente è stata inserita in archivio."_s);
         QVERIFY(!first.shown);
 
         typed[LessonRecord::Confermata] = LessonRecord::confirmedText(true);
         const Outcome second = LessonArchive::save(course, first.label, typed);
         QVERIFY(!second.failed);
         QCOMPARE(second.label, u"3"_s);
-        QCOMPARE(second.messageText(),
+        QCOMPARE(second.message,
                  u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s);
 
         const QByteArray after = bytesOf(course);
@@ -195,8 +193,8 @@ private slots:
         TempProgramFolder folder;
         const QString course = folder.file(u"Base.gcp"_s);
         fill(course, 2);
-        const Outcome shown = LessonArchive::first(course, u""_s);
-        Lesson copy = shown.shown->lesson;
+        const Outcome shown = LessonArchive::go(Arrow::First, course, u""_s);
+        Lesson copy = shown.shown->values;
         copy[LessonRecord::Data] = u"17/03/2026"_s;
         const Outcome saved = LessonArchive::save(course, u""_s, copy);
         QCOMPARE(saved.label, u"3"_s);
@@ -230,7 +228,7 @@ private slots:
         const Outcome out = LessonArchive::save(course, label, lesson(u"Nuova"_s));
         QVERIFY(out.failed);
         QCOMPARE(out.label, label);
-        QCOMPARE(out.message, Message::None);
+        QCOMPARE(out.message, QString());
         QCOMPARE(bytesOf(course), before);
     }
 

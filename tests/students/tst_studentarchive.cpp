@@ -10,11 +10,13 @@
 
 using namespace Qt::StringLiterals;
 using Outcome = StudentArchive::Outcome;
-using Message = StudentArchive::Outcome::Message;
-
-Q_DECLARE_METATYPE(Message)
+using Arrow = RecordBrowse::Arrow;
 
 namespace {
+
+const QString kInserted = u"La scheda corrente è stata inserita in archivio."_s;
+const QString kUpdated = u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s;
+const QString kEmpty = u"L'archivio non contiene nessuna scheda."_s;
 
 enum class Action { Save, First, Previous, Next, Last };
 
@@ -23,10 +25,10 @@ Outcome run(Action action, const QString &label)
     switch (action) {
     case Action::Save:
         return StudentArchive::save(label, StudentFixtures::trainee(u"Nuovo"_s), StudentFixtures::picture());
-    case Action::First: return StudentArchive::first(label);
-    case Action::Previous: return StudentArchive::previous(label);
-    case Action::Next: return StudentArchive::next(label);
-    case Action::Last: return StudentArchive::last(label);
+    case Action::First: return StudentArchive::go(Arrow::First, label);
+    case Action::Previous: return StudentArchive::go(Arrow::Previous, label);
+    case Action::Next: return StudentArchive::go(Arrow::Next, label);
+    case Action::Last: return StudentArchive::go(Arrow::Last, label);
     }
     return {};
 }
@@ -52,8 +54,7 @@ private slots:
         const Outcome out = StudentArchive::save(u""_s, StudentFixtures::trainee(u"Rossi Mario"_s), photo);
         QVERIFY(!out.failed);
         QCOMPARE(out.label, u"1"_s);
-        QCOMPARE(out.message, Message::Inserted);
-        QCOMPARE(out.messageText(), u"La scheda corrente è stata inserita in archivio."_s);
+        QCOMPARE(out.message, kInserted);
         QVERIFY(!out.shown); // the screen keeps what was typed
         QCOMPARE(QFileInfo(StudentRecord::path()).size(), 3389);
         QVERIFY(!PhotoFile::read(1).isNull());
@@ -78,7 +79,7 @@ private slots:
         const QByteArray after = StudentFixtures::archiveBytes();
         QCOMPARE(after.size(), (n + 1) * 3389);
         QCOMPARE(after.left(before.size()), before);
-        QCOMPARE(nameOf(StudentArchive::last(u""_s)), u"Ultimo"_s);
+        QCOMPARE(nameOf(StudentArchive::go(Arrow::Last, u""_s)), u"Ultimo"_s);
     }
 
     // Past 2^31 trainees the photo still goes under the record's own number.
@@ -112,17 +113,16 @@ private slots:
         const Outcome out = StudentArchive::save(u" 2 "_s, changed, StudentFixtures::picture(Qt::green));
         QVERIFY(!out.failed);
         QCOMPARE(out.label, u"2"_s);
-        QCOMPARE(out.message, Message::Updated);
-        QCOMPARE(out.messageText(), u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s);
+        QCOMPARE(out.message, kUpdated);
 
         const QByteArray after = StudentFixtures::archiveBytes();
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.left(3389), before.left(3389));
         QCOMPARE(after.mid(2 * 3389), before.mid(2 * 3389));
         QVERIFY(after.mid(3389, 3389) != before.mid(3389, 3389));
-        const Outcome shown = StudentArchive::next(u"1"_s);
+        const Outcome shown = StudentArchive::go(Arrow::Next, u"1"_s);
         QCOMPARE(shown.shown->values, changed);
-        QCOMPARE(shown.shown->photo->pixelColor(5, 5).green() > 200, true);
+        QCOMPARE(shown.picture->pixelColor(5, 5).green() > 200, true);
     }
 
     void saveOnFullDisk_data()
@@ -154,7 +154,7 @@ private slots:
         }
         QVERIFY(out.failed);
         QCOMPARE(out.label, label);
-        QCOMPARE(out.message, Message::None);
+        QCOMPARE(out.message, QString());
         QCOMPARE(StudentFixtures::archiveBytes(), before);
         QVERIFY(!QFile::exists(PhotoFile::path(label.isEmpty() ? 4 : 2)));
 
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(again.label, label.isEmpty() ? u"4"_s : label);
         const QByteArray after = StudentFixtures::archiveBytes();
         QCOMPARE(after.size(), label.isEmpty() ? 4 * 3389 : 3 * 3389);
-        QCOMPARE(nameOf(StudentArchive::next(label.isEmpty() ? u"3"_s : u"1"_s)), u"Nuovo"_s);
+        QCOMPARE(nameOf(StudentArchive::go(Arrow::Next, label.isEmpty() ? u"3"_s : u"1"_s)), u"Nuovo"_s);
     }
 
     void moves_data()
@@ -173,10 +173,10 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("labelAfter");
         QTest::addColumn<int>("shown"); // record number shown, 0 for none
-        QTest::addColumn<Message>("message");
+        QTest::addColumn<QString>("message");
 
-        const auto E = Message::EmptyArchive;
-        const auto N = Message::None;
+        const QString E = kEmpty;
+        const QString N;
         QTest::newRow("first, empty") << 0 << Action::First << u""_s << u""_s << 0 << E;
         QTest::newRow("last, empty") << 0 << Action::Last << u"4"_s << u"4"_s << 0 << E;
         QTest::newRow("next on new, empty: label emptied") << 0 << Action::Next << u""_s << u""_s << 0 << E;
@@ -203,7 +203,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, labelAfter);
         QFETCH(int, shown);
-        QFETCH(Message, message);
+        QFETCH(QString, message);
         TempProgramFolder folder;
         StudentFixtures::fillArchive(records);
 
@@ -215,10 +215,8 @@ private slots:
         if (shown) {
             QCOMPARE(out.shown->number, shown);
             QCOMPARE(nameOf(out), u"Trainee %1"_s.arg(shown));
-            QVERIFY(out.shown->photo && !out.shown->photo->isNull());
+            QVERIFY(out.picture && !out.picture->isNull());
         }
-        if (message == Message::EmptyArchive)
-            QCOMPARE(out.messageText(), u"L'archivio non contiene nessuna scheda."_s);
         // Browsing an archive that does not exist yet creates it empty.
         QVERIFY(QFileInfo::exists(StudentRecord::path()));
     }
@@ -263,7 +261,7 @@ private slots:
         QVERIFY(out.failed);
         QCOMPARE(out.label, label);
         QVERIFY(!out.shown);
-        QCOMPARE(out.message, Message::None);
+        QCOMPARE(out.message, QString());
         folder.makeWritable();
         QCOMPARE(StudentFixtures::archiveBytes(), before);
     }
@@ -271,17 +269,17 @@ private slots:
     void nextOnDamagedLabelOfEmptyArchiveReportsEmpty()
     {
         TempProgramFolder folder;
-        const Outcome out = StudentArchive::next(u"abc"_s);
+        const Outcome out = StudentArchive::go(Arrow::Next, u"abc"_s);
         QVERIFY(!out.failed);
         QCOMPARE(out.label, u""_s);
-        QCOMPARE(out.message, Message::EmptyArchive);
+        QCOMPARE(out.message, kEmpty);
     }
 
     void readOnlyFolderWithoutArchiveFails()
     {
         TempProgramFolder folder;
         folder.makeReadOnly();
-        QVERIFY(StudentArchive::first(u""_s).failed);
+        QVERIFY(StudentArchive::go(Arrow::First, u""_s).failed);
         QVERIFY(StudentArchive::save(u""_s, StudentFixtures::trainee(u"X"_s), StudentFixtures::picture()).failed);
         QVERIFY(!QFileInfo::exists(StudentRecord::path()));
     }
@@ -298,7 +296,7 @@ private slots:
 
         // What the workspace does on Duplica: the edits stay, the attachment labels, the
         // position label and the photo are emptied.
-        StudentValues copy = StudentArchive::last(u""_s).shown->values;
+        StudentValues copy = StudentArchive::go(Arrow::Last, u""_s).shown->values;
         for (int i = StudentRecord::kEditCount; i < StudentRecord::kFieldCount; ++i)
             copy.texts[size_t(i)].clear();
         const QImage placeholder = StudentFixtures::picture(Qt::white);
@@ -308,7 +306,7 @@ private slots:
         const QByteArray after = StudentFixtures::archiveBytes();
         QCOMPARE(after.size(), 3 * 3389);
         QCOMPARE(after.left(2 * 3389), before);
-        const StudentValues stored = StudentArchive::last(u""_s).shown->values;
+        const StudentValues stored = StudentArchive::go(Arrow::Last, u""_s).shown->values;
         for (int i = 0; i < StudentRecord::kEditCount; ++i)
             QCOMPARE(stored.texts[size_t(i)], withFiles.texts[size_t(i)]);
         for (int i = StudentRecord::kEditCount; i < StudentRecord::kFieldCount; ++i)
@@ -345,22 +343,22 @@ private slots:
         QVERIFY(QFile::copy(testDataPath(u"students_damaged.pro"_s), StudentRecord::path()));
         QFile::setPermissions(StudentRecord::path(), QFile::ReadOwner | QFile::WriteOwner);
 
-        const Outcome first = StudentArchive::first(u""_s);
+        const Outcome first = StudentArchive::go(Arrow::First, u""_s);
         QVERIFY(!first.failed);
         for (int i = 0; i < StudentRecord::kFieldCount; ++i)
             QCOMPARE(first.shown->values.texts[size_t(i)],
                      QString(StudentRecord::kFields[i].capacity, QChar(u'a' + i % 26)));
-        const Outcome last = StudentArchive::last(u""_s);
+        const Outcome last = StudentArchive::go(Arrow::Last, u""_s);
         QCOMPARE(last.label, u"2"_s);
         QCOMPARE(nameOf(last), u"Verdi Anna"_s);
         QCOMPARE(last.shown->values[QLatin1StringView("Note")], u""_s);
-        QCOMPARE(StudentArchive::next(u"2"_s).shown.has_value(), false);
+        QCOMPARE(StudentArchive::go(Arrow::Next, u"2"_s).shown.has_value(), false);
 
         // A new record goes over the incomplete tail.
         const Outcome saved = StudentArchive::save(u""_s, StudentFixtures::trainee(u"Terzo"_s), StudentFixtures::picture());
         QCOMPARE(saved.label, u"3"_s);
         QCOMPARE(QFileInfo(StudentRecord::path()).size(), 3 * 3389);
-        QCOMPARE(nameOf(StudentArchive::last(u""_s)), u"Terzo"_s);
+        QCOMPARE(nameOf(StudentArchive::go(Arrow::Last, u""_s)), u"Terzo"_s);
     }
 
     void randomBytesNeverReadPastAField()
@@ -370,14 +368,14 @@ private slots:
 
         QString label;
         for (int n = 1; n <= 5; ++n) {
-            const Outcome out = StudentArchive::next(label);
+            const Outcome out = StudentArchive::go(Arrow::Next, label);
             QVERIFY(!out.failed);
             QCOMPARE(out.shown->number, n);
             for (int i = 0; i < StudentRecord::kFieldCount; ++i)
                 QVERIFY(out.shown->values.texts[size_t(i)].size() <= StudentRecord::kFields[i].capacity);
             label = out.label;
         }
-        QVERIFY(!StudentArchive::next(label).shown);
+        QVERIFY(!StudentArchive::go(Arrow::Next, label).shown);
     }
 };
 

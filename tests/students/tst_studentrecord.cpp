@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(bytes.mid(offset + 1 + text.size(), capacity - text.size()),
                  QByteArray(capacity - text.size(), '\0'));
 
-        const StudentArchive::Outcome shown = StudentArchive::first(u""_s);
+        const StudentArchive::Outcome shown = StudentArchive::go(RecordBrowse::Arrow::First, u""_s);
         QVERIFY(shown.shown);
         QCOMPARE(shown.shown->values[QLatin1StringView(field.toLatin1())], QString::fromLatin1(text));
     }
@@ -99,7 +99,7 @@ private slots:
         const QByteArray bytes = StudentFixtures::archiveBytes();
         QCOMPARE(int(quint8(bytes[64])), stored.size());
         QCOMPARE(bytes.mid(65, stored.size()), stored);
-        QCOMPARE(StudentArchive::first(u""_s).shown->values[QLatin1StringView("Cittadinanza")], shown);
+        QCOMPARE(StudentArchive::go(RecordBrowse::Arrow::First, u""_s).shown->values[QLatin1StringView("Cittadinanza")], shown);
     }
 
     void controlNames()

@@ -12,7 +12,8 @@
 
 void ContextFixture::start()
 {
-    static const bool loaded = (loadProgramArt(), true);
+    // What the program's main does once before the first window: its pictures and its formats.
+    static const bool loaded = (loadProgramArt(), Formats::applyToProcess(), true);
     Q_UNUSED(loaded);
     folder = std::make_unique<TempProgramFolder>();
     prompter = FakePrompter();

@@ -1,8 +1,8 @@
 #include "ui/certificates/Attestati.h"
 
+#include "certificates/CertificateArchive.h"
 #include "certificates/CertificateBorders.h"
 #include "certificates/LogoFile.h"
-#include "core/ArchiveError.h"
 #include "core/Formats.h"
 #include "core/HelpTexts.h"
 #include "core/Text.h"
@@ -13,16 +13,13 @@
 #include "ui/certificates/DatiAttestato.h"
 #include "ui/certificates/MenuBordi.h"
 #include "ui/certificates/TrovaAttestati.h"
-#include "ui/shell/Guida.h"
 #include "ui/widgets/HintLine.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureButton.h"
 #include "ui/widgets/WindowSetup.h"
-#include "ui/widgets/WorkspaceParts.h"
 
 #include <QLabel>
-#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +53,24 @@ const QString kLogoTitle = u"Selezionare un file di immagine in formato Jpeg o B
 const QString kLogoFilter = u"Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"_s;
 const QString kLogoExtensions = u"JPG,JPEG,BMP"_s;
 
+constexpr QRect kBars[] = {{16, 16, 168, 57}, {186, 16, 331, 57}, {521, 16, 256, 57}, {781, 16, 197, 57}};
+
+const WorkspaceFrame kFrame{
+    .name = u"frmAttestati",
+    .caption = u" Lievitora - Stampa Attestati",
+    .panel = u"panAttestati",
+    .panelSize = {994, 692},
+    .frame = {6, 6, 982, 680},
+    .outline = false,
+    .bars = kBars,
+    .hintBarClears = true,
+    .hintLine = {24, 650, 946, 20},
+    .ready = u"Pronto per archiviare un nuovo attestato...",
+    .position = {606, 33, 86, 24},
+    .positionName = u"Numero attestato",
+    .help = &HelpTexts::certificates,
+};
+
 QLabel *picture(QWidget *parent, const char *name, const QRect &place, const QString &resource)
 {
     auto *label = WindowSetup::place<QLabel>(parent, name, place);
@@ -67,80 +82,54 @@ QLabel *picture(QWidget *parent, const char *name, const QRect &place, const QSt
 
 std::span<const Attestati::ButtonSpec> Attestati::buttonSpecs()
 {
-    // The toolbar icons the two workspaces share are the trainee workspace's pictures (the
-    // default folder); the others are this workspace's own.
+    const auto tool = &Workspace::tool<Attestati>;
     static const ButtonSpec kButtons[] = {
-    {&Attestati::cmdNuovo, "cmdNuovo", "Nuovo", {24, 26, 37, 39}, "Crea un nuovo attestato.", &Attestati::cmdNuovoClick},
-    {&Attestati::cmdSalva, "cmdSalva", "Salva", {81, 26, 37, 39}, "Salva l'attestato corrente in archivio.", &Attestati::cmdSalvaClick},
-    {&Attestati::cmdTrova, "cmdTrova", "Trova", {138, 26, 37, 39}, "Trova attestati in archivio.", &Attestati::cmdTrovaClick},
-    {&Attestati::cmdAnteprima, "cmdAnteprima", "Anteprima", {194, 28, 148, 32}, "Visualizza l'anteprima di stampa dell'attestato corrente.", &Attestati::cmdAnteprimaClick},
-    {&Attestati::cmdStampa, "cmdStampa", "Stampa", {361, 28, 148, 32}, "Stampa l'attestato corrente.", &Attestati::cmdStampaClick},
-    {&Attestati::cmdPrimo, "cmdPrimo", "Primo attestato", {529, 26, 37, 39}, "Visualizza il primo attestato in archivio.", &Attestati::cmdPrimoClick},
-    {&Attestati::cmdIndietro, "cmdIndietro", "Attestato precedente", {571, 26, 37, 39}, "Visualizza l'attestato precedente in archivio.", &Attestati::cmdIndietroClick},
-    {&Attestati::cmdAvanti, "cmdAvanti", "Attestato successivo", {691, 26, 37, 39}, "Visualizza l'attestato successivo in archivio.", &Attestati::cmdAvantiClick},
-    {&Attestati::cmdUltimo, "cmdUltimo", "Ultimo attestato", {733, 26, 37, 39}, "Visualizza l'ultimo attestato in archivio.", &Attestati::cmdUltimoClick},
-    {&Attestati::cmdLogo, "cmdLogo", "Logo", {789, 28, 68, 32}, "Carica il logo dell'Ente.", &Attestati::cmdLogoClick, "awards/cmdLogo"},
-    {&Attestati::cmdGuida, "cmdGuida", "Guida", {877, 26, 37, 39}, "Visualizza la pagina della guida sensibile al contesto.", &Attestati::cmdGuidaClick},
-    {&Attestati::cmdEsci, "cmdEsci", "Esci", {934, 26, 37, 39}, "Esci da questo ambiente di lavoro.", nullptr},
-    {&Attestati::btnTest, "btnTest", "Testo", {860, 128, 96, 27}, "Modifica i dati testuali presenti nell'attestato.", &Attestati::btnTestClick, "awards/btnTest"},
-    {&Attestati::btnBordo, "btnBordo", "Bordo", {860, 168, 96, 27}, "Imposta il bordo dell'attestato.", &Attestati::btnBordoClick, "awards/btnBordo"},
+    tool(Tool::Nuovo, {24, 26, 37, 39}, "Nuovo", "Crea un nuovo attestato."),
+    tool(Tool::Salva, {81, 26, 37, 39}, "Salva", "Salva l'attestato corrente in archivio."),
+    tool(Tool::Trova, {138, 26, 37, 39}, "Trova", "Trova attestati in archivio."),
+    tool(Tool::Anteprima, {194, 28, 148, 32}, "Anteprima", "Visualizza l'anteprima di stampa dell'attestato corrente."),
+    tool(Tool::Stampa, {361, 28, 148, 32}, "Stampa", "Stampa l'attestato corrente."),
+    tool(Tool::Primo, {529, 26, 37, 39}, "Primo attestato", "Visualizza il primo attestato in archivio."),
+    tool(Tool::Indietro, {571, 26, 37, 39}, "Attestato precedente", "Visualizza l'attestato precedente in archivio."),
+    tool(Tool::Avanti, {691, 26, 37, 39}, "Attestato successivo", "Visualizza l'attestato successivo in archivio."),
+    tool(Tool::Ultimo, {733, 26, 37, 39}, "Ultimo attestato", "Visualizza l'ultimo attestato in archivio."),
+    {&Attestati::cmdLogo, "cmdLogo", "Logo", {789, 28, 68, 32}, "Carica il logo dell'Ente.", &Attestati::cmdLogoClick},
+    tool(Tool::Guida, {877, 26, 37, 39}, "Guida", "Visualizza la pagina della guida sensibile al contesto."),
+    tool(Tool::Esci, {934, 26, 37, 39}, "Esci", "Esci da questo ambiente di lavoro."),
+    {&Attestati::btnTest, "btnTest", "Testo", {860, 128, 96, 27}, "Modifica i dati testuali presenti nell'attestato.", &Attestati::btnTestClick},
+    {&Attestati::btnBordo, "btnBordo", "Bordo", {860, 168, 96, 27}, "Imposta il bordo dell'attestato.", &Attestati::btnBordoClick},
     };
     return kButtons;
 }
 
-Attestati::Attestati(Context &context, QWidget *parent)
-    : Workspace(u"frmAttestati"_s, u" Lievitora - Stampa Attestati"_s, Look::kWorkspaceTop, parent)
-    , m_context(context)
+Attestati::Attestati(Context &context, QWidget *parent) : RecordWorkspace(context, kFrame, parent)
 {
-    Formats::applyToProcess();
-    auto *panel = new CentredPanel(u"panAttestati"_s, {994, 692}, this);
-    buildFrame(panel);
-    buildMockUp(panel);
-    buildButtons(panel);
+    buildSheet();
+    buildMockUp();
+    buildButtons(buttonSpecs(), u"awards");
 }
 
-void Attestati::buildFrame(QWidget *panel)
+// The body box, the banner across its top and the gradient sheet that holds the mock-up.
+void Attestati::buildSheet()
 {
-    auto *frame = new GradientBackground(Look::kWorkspaceTop, panel);
-    frame->setObjectName(u"bkgCornice"_s);
-    frame->setGeometry(6, 6, 982, 680);
-
-    QList<QWidget *> blanks{this, panel, frame};
-    blanks << WorkspaceParts::buttonBars(panel, {QRect(16, 16, 168, 57), QRect(186, 16, 331, 57),
-                                                 QRect(521, 16, 256, 57), QRect(781, 16, 197, 57)});
-    blanks << styledArea(panel, "bkgArea", {16, 80, 962, 554}, u"background: #C8D6E3;"_s);
-    auto *banner = picture(panel, "icoIstruzioni", {24, 88, 946, 24}, u":/assets/awards/banner.svg"_s);
+    QWidget *p = panel();
+    hints().addBlank(styledArea(p, "bkgArea", {16, 80, 962, 554}, u"background: #C8D6E3;"_s));
+    auto *banner = picture(p, "icoIstruzioni", {24, 88, 946, 24}, u":/assets/awards/banner.svg"_s);
     banner->setAccessibleName(u"Premere Nuovo, regolare logo, testo e bordo, infine premere Salva"_s);
-    auto *sheet = new GradientBackground(Look::kSteelBlue, panel);
+    auto *sheet = new GradientBackground(Look::kSteelBlue, p);
     sheet->setObjectName(u"bkgAttestato"_s);
     sheet->setGeometry(24, 120, 946, 508);
-    blanks << sheet;
-
-    blanks << styledArea(panel, "shpInfo", {16, 642, 962, 32}, u"background: #3030DD;"_s);
-    panInfo = new QLabel(u"Pronto per archiviare un nuovo attestato..."_s, panel);
-    panInfo->setObjectName(u"panInfo"_s);
-    panInfo->setGeometry(24, 650, 946, 20);
-    panInfo->setFont(Look::font(u"Tahoma"_s, 12));
-    panInfo->setStyleSheet(u"color: white;"_s);
-    panInfo->setWordWrap(false);
-
-    m_hints = new HintLine(panInfo);
-    for (QWidget *w : std::as_const(blanks))
-        m_hints->addBlank(w);
-
-    lblPosizione = WindowSetup::place<QLabel>(panel, "lblPosizione", {606, 33, 86, 24});
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFont(Look::font(u"Verdana"_s, 16, true));
-    lblPosizione->setAccessibleName(u"Numero attestato"_s);
+    hints().addBlank(sheet);
 }
 
-void Attestati::buildMockUp(QWidget *panel)
+void Attestati::buildMockUp()
 {
+    QWidget *panel = this->panel();
     imgSfondo = new PhotoBox(u"imgSfondo"_s, {150, 128, 696, 492}, panel);
     imgSfondo->setAccessibleName(u"Bordo dell'attestato"_s);
     imgSfondo->setImage(svgImage(CertificateBorders::picture(CertificateBorders::defaultId()),
                                  CertificateBorders::kMediumSize));
-    m_hints->addBlank(imgSfondo);
+    hints().addBlank(imgSfondo);
     txtBordo = new QLabel(CertificateBorders::defaultId(), panel);
     txtBordo->setObjectName(u"txtBordo"_s);
     txtBordo->hide();
@@ -153,7 +142,7 @@ void Attestati::buildMockUp(QWidget *panel)
     imgLogo->setImage(m_placeholder);
     imgLogo->setCursor(Qt::PointingHandCursor);
     imgLogo->setAccessibleName(u"Logo"_s);
-    m_hints->addHint(imgLogo, u"Carica il logo dell'Ente."_s);
+    hints().addHint(imgLogo, u"Carica il logo dell'Ente."_s);
     connect(imgLogo, &PhotoBox::clicked, this, &Attestati::cmdLogoClick);
 
     auto *line = styledArea(panel, "icoLineaEnte", {386, 296, 225, 2}, u"background: #00A2E8;"_s);
@@ -177,14 +166,8 @@ void Attestati::buildMockUp(QWidget *panel)
         label->setStyleSheet(u"color: "_s + QLatin1StringView(row.colour) + u"; background: transparent;"_s);
         m_labels << label;
     }
-    m_hints->addBlank(label("NomeAttestato"_L1));
+    hints().addBlank(label("NomeAttestato"_L1));
     setTexts(CertificateArchive::defaults());
-}
-
-void Attestati::buildButtons(QWidget *panel)
-{
-    buildPictureButtons(this, panel, *m_hints, u"studenti", buttonSpecs());
-    connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 }
 
 QLabel *Attestati::label(QLatin1StringView field) const
@@ -215,52 +198,40 @@ void Attestati::applyBorder(const QString &id)
         imgSfondo->setImage(svgImage(CertificateBorders::picture(id), CertificateBorders::kMediumSize));
 }
 
-void Attestati::showCertificate(qint64 number, const CertificateValues &values, const QImage &logo)
+void Attestati::showValues(const CertificateValues &values)
 {
     setTexts(values);
     // A stored identifier outside the catalogue is kept, with the picture on screen left as it is.
     applyBorder(Text::trimmed(values.texts[CertificateRecord::kBordo]));
-    lblPosizione->setText(QString::number(number));
+}
+
+void Attestati::showPicture(const QImage &logo)
+{
     imgLogo->setImage(logo.isNull() ? m_placeholder : logo);
 }
 
 void Attestati::resetToDefaults()
 {
     setTexts(CertificateArchive::defaults());
-    imgLogo->setImage(m_placeholder);
+    showPicture({});
     lblPosizione->clear();
 }
 
-void Attestati::showEvent(QShowEvent *event)
+Attestati::Outcome Attestati::browse(RecordBrowse::Arrow arrow, const QString &label)
 {
-    Workspace::showEvent(event);
-    // Shown from the start screen, not restored from the task bar: that would lose what is typed.
-    if (!event->spontaneous())
-        FormShow();
+    return CertificateArchive::go(arrow, label);
 }
 
-void Attestati::FormShow()
+// Every opening shows the last certificate stored, or the defaults on an empty archive.
+void Attestati::formShow()
 {
-    const CertificateArchive::Outcome opened = CertificateArchive::open();
-    if (opened.shown)
-        showCertificate(opened.shown->number, opened.shown->values, opened.logo.value_or(QImage()));
-    else
+    const Outcome opened = CertificateArchive::open();
+    if (opened.shown) {
+        showRecord(opened.shown->number, opened.shown->values);
+        showPicture(opened.picture.value_or(QImage()));
+    } else {
         resetToDefaults();
-}
-
-void Attestati::apply(const CertificateArchive::Outcome &outcome, MessageKind failure)
-{
-    if (outcome.shown) {
-        setTexts(outcome.shown->values);
-        applyBorder(Text::trimmed(outcome.shown->values.texts[CertificateRecord::kBordo]));
     }
-    lblPosizione->setText(outcome.label);
-    if (outcome.logo)
-        imgLogo->setImage(outcome.logo->isNull() ? m_placeholder : *outcome.logo);
-    if (outcome.failed)
-        m_context.prompter.message(this, failure, Messages::archiveAccess());
-    else if (const QString text = outcome.messageText(); !text.isEmpty())
-        m_context.prompter.message(this, MessageKind::Information, text);
 }
 
 bool Attestati::editTexts(const CertificateValues &prefilled)
@@ -299,18 +270,12 @@ void Attestati::cmdSalvaClick()
     apply(CertificateArchive::save(lblPosizione->text(), current, imgLogo->image()), MessageKind::Plain);
 }
 
-void Attestati::cmdPrimoClick() { apply(CertificateArchive::go(RecordBrowse::Arrow::First, lblPosizione->text()), MessageKind::Error); }
-void Attestati::cmdIndietroClick() { apply(CertificateArchive::go(RecordBrowse::Arrow::Previous, lblPosizione->text()), MessageKind::Error); }
-void Attestati::cmdAvantiClick() { apply(CertificateArchive::go(RecordBrowse::Arrow::Next, lblPosizione->text()), MessageKind::Error); }
-void Attestati::cmdUltimoClick() { apply(CertificateArchive::go(RecordBrowse::Arrow::Last, lblPosizione->text()), MessageKind::Error); }
-
 void Attestati::cmdLogoClick()
 {
     const QString path = m_context.prompter.openFileName(this, {kLogoTitle, kLogoFilter, {}, kLogoExtensions});
     if (path.isEmpty())
         return;
-    const QImage logo(path);
-    imgLogo->setImage(logo.isNull() ? m_placeholder : logo);
+    showPicture(QImage(path));
 }
 
 void Attestati::btnBordoClick()
@@ -320,17 +285,13 @@ void Attestati::btnBordoClick()
         applyBorder(window.chosenBorder());
 }
 
-void Attestati::cmdGuidaClick()
-{
-    openHelp(m_context, this, HelpTexts::certificates());
-}
-
 void Attestati::cmdTrovaClick()
 {
     TrovaAttestati window(m_context, this);
     // The chosen certificate is shown as a record read from the archive, with its stored logo.
     connect(&window, &TrovaAttestati::certificateChosen, this, [this](qint64 number, const CertificateValues &chosen) {
-        showCertificate(number, chosen, kLogoFiles.read(number));
+        showRecord(number, chosen);
+        showPicture(kLogoFiles.read(number));
     });
     m_context.prompter.runModal(window);
 }
@@ -338,12 +299,10 @@ void Attestati::cmdTrovaClick()
 // What is printed is what the workspace shows now, saved or not.
 void Attestati::cmdAnteprimaClick()
 {
-    AnteprimaAttestato window(m_context, certificatePage(values(), imgLogo->image()), this);
-    m_context.prompter.runModal(window);
+    runModal<AnteprimaAttestato>(certificatePage(values(), imgLogo->image()));
 }
 
 void Attestati::cmdStampaClick()
 {
-    StampaAttestato window(m_context, certificatePage(values(), imgLogo->image()), this);
-    m_context.prompter.runModal(window);
+    runModal<StampaAttestato>(certificatePage(values(), imgLogo->image()));
 }

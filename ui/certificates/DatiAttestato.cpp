@@ -1,6 +1,5 @@
 #include "ui/certificates/DatiAttestato.h"
 
-#include "core/Formats.h"
 #include "core/Text.h"
 #include "ui/widgets/DataEntryForm.h"
 #include "ui/widgets/Look.h"
@@ -35,7 +34,6 @@ static_assert(std::size(kEdits) == CertificateRecord::kTextCount);
 DatiAttestato::DatiAttestato(Context &, QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"frmDatiAttestato"_s);
-    Formats::applyToProcess();
     WindowSetup::fixedDialog(*this, u" Inserimento dati attestato"_s, {647, 608});
 
     auto *banner = WindowSetup::place<QLabel>(this, "icoIntestazione", {28, 18, 590, 30});

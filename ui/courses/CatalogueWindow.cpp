@@ -1,9 +1,8 @@
 #include "ui/courses/CatalogueWindow.h"
 
-#include "core/Formats.h"
 #include "core/Text.h"
 #include "courses/CourseHelp.h"
-#include "ui/shell/Guida.h"
+#include "ui/widgets/Guida.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
 #include "ui/widgets/QuickFindBox.h"
@@ -17,7 +16,6 @@ CatalogueWindow::CatalogueWindow(Context &context, const QString &name, const QS
                                  const QString &heading, QWidget *parent)
     : GradientBackground(Look::kSteelBlue, parent), m_context(context)
 {
-    Formats::applyToProcess();
     setObjectName(name);
     setWindowTitle(caption);
     setWindowState(Qt::WindowMaximized);

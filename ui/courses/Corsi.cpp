@@ -1,6 +1,5 @@
 #include "ui/courses/Corsi.h"
 
-#include "core/ArchiveError.h"
 #include "core/Formats.h"
 #include "core/Text.h"
 #include "courses/CourseHelp.h"
@@ -16,22 +15,18 @@
 #include "ui/courses/LessonSheetWindows.h"
 #include "ui/courses/ParticipantsBox.h"
 #include "ui/courses/TrovaLezioni.h"
-#include "ui/shell/Guida.h"
 #include "ui/students/TrovaStudenti.h"
 #include "ui/widgets/EnterOrder.h"
 #include "ui/widgets/FieldLeave.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/HintLine.h"
 #include "ui/widgets/Look.h"
-#include "ui/widgets/PictureButton.h"
-#include "ui/widgets/WorkspaceParts.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 using LR = LessonRecord::FieldIndex;
@@ -39,6 +34,18 @@ using LR = LessonRecord::FieldIndex;
 namespace {
 
 constexpr int kBarY = 30;
+
+constexpr QRect kBars[] = {{18, 22, 170, 55}, {194, 22, 326, 55}, {526, 22, 264, 55}, {796, 22, 92, 55}, {892, 22, 86, 55}};
+
+const WorkspaceFrame kFrame{
+    .name = u"frmCorsi",
+    .caption = u" Lievitora - Prenotazione Lezioni",
+    .panel = u"panCorsi",
+    .bars = kBars,
+    .hintFill = 0xFF0000CD,
+    .position = {613, kBarY + 5, 91, 28},
+    .help = &CourseHelp::lessons,
+};
 
 // The edits of the lesson, with their captions and places; the participants box and the check
 // box are built apart.
@@ -81,77 +88,66 @@ bool isEnter(const QKeyEvent *key) { return isKey(key, {Qt::Key_Return, Qt::Key_
 
 std::span<const Corsi::ButtonSpec> Corsi::buttonSpecs()
 {
+    const auto tool = &Workspace::tool<Corsi>;
     static const ButtonSpec kButtons[] = {
-    {&Corsi::cmdNuovo, "cmdNuovo", "Nuovo", {24, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda.", &Corsi::cmdNuovoClick, "studenti/cmdNuovo"},
+    tool(Tool::Nuovo, {24, kBarY, 37, 39}, "Nuovo", "Prepara la schermata per l'inserimento di una nuova scheda."),
     {&Corsi::cmdDuplica, "cmdDuplica", "Duplica", {64, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &Corsi::cmdDuplicaClick, "studenti/cmdDuplica"},
-    {&Corsi::cmdSalva, "cmdSalva", "Salva", {104, kBarY, 37, 39}, "Salva la scheda corrente in archivio.", &Corsi::cmdSalvaClick, "studenti/cmdSalva"},
-    {&Corsi::cmdTrova, "cmdTrova", "Trova", {144, kBarY, 37, 39}, "Trova schede in archivio.", &Corsi::cmdTrovaClick, "studenti/cmdTrova"},
-    {&Corsi::cmdAnteprima, "cmdAnteprima", "Anteprima", {200, kBarY + 4, 148, 32}, "Visualizza l'anteprima di stampa della scheda.", &Corsi::cmdAnteprimaClick, "studenti/cmdAnteprima"},
-    {&Corsi::cmdStampa, "cmdStampa", "Stampa", {364, kBarY + 4, 148, 32}, "Stampa la scheda.", &Corsi::cmdStampaClick, "studenti/cmdStampa"},
-    {&Corsi::cmdPrimo, "cmdPrimo", "Prima scheda", {534, kBarY, 37, 39}, "Visualizza la prima scheda in archivio.", &Corsi::cmdPrimoClick, "studenti/cmdPrimo"},
-    {&Corsi::cmdIndietro, "cmdIndietro", "Scheda precedente", {574, kBarY, 37, 39}, "Visualizza la scheda precedente in archivio.", &Corsi::cmdIndietroClick, "studenti/cmdIndietro"},
-    {&Corsi::cmdAvanti, "cmdAvanti", "Scheda successiva", {706, kBarY, 37, 39}, "Visualizza la scheda successiva in archivio.", &Corsi::cmdAvantiClick, "studenti/cmdAvanti"},
-    {&Corsi::cmdUltimo, "cmdUltimo", "Ultima scheda", {746, kBarY, 37, 39}, "Visualizza l'ultima scheda in archivio.", &Corsi::cmdUltimoClick, "studenti/cmdUltimo"},
+    tool(Tool::Salva, {104, kBarY, 37, 39}, "Salva", "Salva la scheda corrente in archivio."),
+    tool(Tool::Trova, {144, kBarY, 37, 39}, "Trova", "Trova schede in archivio."),
+    tool(Tool::Anteprima, {200, kBarY + 4, 148, 32}, "Anteprima", "Visualizza l'anteprima di stampa della scheda."),
+    tool(Tool::Stampa, {364, kBarY + 4, 148, 32}, "Stampa", "Stampa la scheda."),
+    tool(Tool::Primo, {534, kBarY, 37, 39}, "Prima scheda", "Visualizza la prima scheda in archivio."),
+    tool(Tool::Indietro, {574, kBarY, 37, 39}, "Scheda precedente", "Visualizza la scheda precedente in archivio."),
+    tool(Tool::Avanti, {706, kBarY, 37, 39}, "Scheda successiva", "Visualizza la scheda successiva in archivio."),
+    tool(Tool::Ultimo, {746, kBarY, 37, 39}, "Ultima scheda", "Visualizza l'ultima scheda in archivio."),
     {&Corsi::cmdExcel, "cmdExcel", "Esporta in Excel", {804, kBarY, 37, 39}, "Esporta l'archivio in un file di Microsoft Excel.", &Corsi::cmdExcelClick},
     {&Corsi::cmdDaConfermare, "cmdDaConfermare", "Lezioni da confermare", {844, kBarY, 37, 39}, "Visualizza il riepilogo delle lezioni da confermare.", &Corsi::cmdDaConfermareClick},
-    {&Corsi::cmdGuida, "cmdGuida", "Guida", {896, kBarY, 37, 39}, "Visualizza la pagina della guida sensibile al contesto.", &Corsi::cmdGuidaClick, "studenti/cmdGuida"},
-    {&Corsi::cmdEsci, "cmdEsci", "Esci", {936, kBarY, 37, 39}, "Esci da questa schermata di lavoro.", nullptr, "studenti/cmdEsci"},
+    tool(Tool::Guida, {896, kBarY, 37, 39}, "Guida", "Visualizza la pagina della guida sensibile al contesto."),
+    tool(Tool::Esci, {936, kBarY, 37, 39}, "Esci", "Esci da questa schermata di lavoro."),
     {&Corsi::btnData, "btnData", "Data odierna", {458, 157, 26, 26}, "Inserisci la data odierna.", &Corsi::btnDataClick},
     {&Corsi::btnImpPartecipanti, "btnImpPartecipanti", "Importa partecipanti", {924, 203, 34, 24}, "Importa i partecipanti dall'archivio degli iscritti.", &Corsi::btnImpPartecipantiClick},
     };
     return kButtons;
 }
 
-Corsi::Corsi(Context &context, QWidget *parent)
-    : Workspace(u"frmCorsi"_s, u" Lievitora - Prenotazione Lezioni"_s, Look::kWorkspaceTop, parent)
-    , m_context(context)
+Corsi::Corsi(Context &context, QWidget *parent) : RecordWorkspace(context, kFrame, parent)
 {
-    Formats::applyToProcess();
-    auto *panel = new CentredPanel(u"panCorsi"_s, {996, 692}, this);
-    buildFrame(panel);
-    buildFields(panel);
-    buildButtons(panel);
+    buildSheet();
+    buildFields();
+    buildButtons(buttonSpecs(), u"lessons");
 }
 
-void Corsi::buildFrame(QWidget *panel)
+// The title bar with the course's name, the sheet behind the fields and the participants' strip.
+void Corsi::buildSheet()
 {
-    QList<QWidget *> blanks{this, panel, WorkspaceParts::frame(panel)};
-    blanks << WorkspaceParts::buttonBars(panel, {QRect(18, 22, 170, 55), QRect(194, 22, 326, 55),
-                                                 QRect(526, 22, 264, 55), QRect(796, 22, 92, 55),
-                                                 QRect(892, 22, 86, 55)});
-
-    lblNome = new QLabel(u"Nome Corso"_s, panel);
+    QWidget *p = panel();
+    lblNome = new QLabel(u"Nome Corso"_s, p);
     lblNome->setObjectName(u"lblNome"_s);
     lblNome->setGeometry(16, 84, 962, 36);
     lblNome->setAlignment(Qt::AlignCenter);
     lblNome->setFont(Look::font(u"Verdana"_s, 18, true));
     lblNome->setStyleSheet(u"QLabel { background: #0000CD; color: #FFFF00; border-radius: 4px; }"_s);
-    blanks << lblNome;
+    hints().addBlank(lblNome);
 
-    blanks << styledArea(panel, "bkgScheda", {16, 126, 962, 510}, u"background: white;"_s);
-    blanks << styledArea(panel, "shpPartecipanti", {24, 198, 946, 34},
-                         u"background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0000CD, stop:1 #87CEEB);"
-                         u" border-radius: 4px;"_s);
-    auto *heading = new QLabel(u"Partecipanti:"_s, panel);
+    hints().addBlank(styledArea(p, "bkgScheda", {16, 126, 962, 510}, u"background: white;"_s));
+    hints().addBlank(styledArea(p, "shpPartecipanti", {24, 198, 946, 34},
+                                u"background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0000CD, stop:1 #87CEEB);"
+                                u" border-radius: 4px;"_s));
+    auto *heading = new QLabel(u"Partecipanti:"_s, p);
     heading->setObjectName(u"lblPartecipanti"_s);
     heading->setGeometry(36, 205, 400, 20);
     heading->setFont(Look::font(u"Verdana"_s, 12, true));
     heading->setStyleSheet(u"color: white;"_s);
-    blanks << heading;
+    hints().addBlank(heading);
 
-    panInfo = WorkspaceParts::hintBar(panel, QColor(0x00, 0x00, 0xCD));
-
-    lblFile = new QLabel(panel);
+    lblFile = new QLabel(p);
     lblFile->setObjectName(u"lblFile"_s);
     lblFile->hide();
-
-    m_hints = new HintLine(panInfo);
-    for (QWidget *w : blanks)
-        m_hints->addBlank(w);
 }
 
-void Corsi::buildFields(QWidget *panel)
+void Corsi::buildFields()
 {
+    QWidget *panel = this->panel();
     const QFont font = Look::font(u"Verdana"_s, 12, true);
     for (const EditSpec &row : kEdits) {
         const QString field = LessonRecord::fieldName(row.field);
@@ -159,7 +155,7 @@ void Corsi::buildFields(QWidget *panel)
         caption->setObjectName(u"lbl"_s + field);
         caption->setGeometry(row.place.x(), row.place.y() - 20, row.place.width() + 40, 18);
         caption->setFont(Look::font(u"Verdana"_s, 11));
-        m_hints->addBlank(caption);
+        hints().addBlank(caption);
 
         auto *edit = new QLineEdit(panel);
         edit->setObjectName(LessonRecord::controlName(row.field));
@@ -185,7 +181,7 @@ void Corsi::buildFields(QWidget *panel)
     chkConfermata->setObjectName(u"chkConfermata"_s);
     chkConfermata->setGeometry(824, 596, 140, 24);
     chkConfermata->setFont(Look::font(u"Verdana"_s, 12, true));
-    m_hints->addHint(chkConfermata, u"Spunta questa casella per annotare che la lezione è confermata."_s);
+    hints().addHint(chkConfermata, u"Spunta questa casella per annotare che la lezione è confermata."_s);
 
     auto *enter = new EnterOrder(this);
     for (const auto &[from, to] : kEnterOrder)
@@ -200,19 +196,6 @@ void Corsi::buildFields(QWidget *panel)
     FieldLeave::refillWhenLeftEmpty(edit(LessonRecord::OraInizio), u"0:00"_s);
     FieldLeave::refillWhenLeftEmpty(edit(LessonRecord::OraFine), u"0:00"_s);
     FieldLeave::refillWhenLeftEmpty(total, u"0"_s);
-
-    lblPosizione = new QLabel(panel);
-    lblPosizione->setObjectName(u"lblPosizione"_s);
-    lblPosizione->setGeometry(613, kBarY + 5, 91, 28);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFont(Look::font(u"Verdana"_s, 16, true));
-    lblPosizione->setAccessibleName(u"Numero scheda"_s);
-}
-
-void Corsi::buildButtons(QWidget *panel)
-{
-    buildPictureButtons(this, panel, *m_hints, u"lessons", buttonSpecs());
-    connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
 }
 
 bool Corsi::eventFilter(QObject *watched, QEvent *event)
@@ -243,7 +226,7 @@ bool Corsi::eventFilter(QObject *watched, QEvent *event)
             return !allowed;
         }
     }
-    return Workspace::eventFilter(watched, event);
+    return RecordWorkspace::eventFilter(watched, event);
 }
 
 QLineEdit *Corsi::edit(LessonRecord::FieldIndex field) const
@@ -271,7 +254,7 @@ Lesson Corsi::lesson() const
     return l;
 }
 
-void Corsi::showLesson(qint64 number, const Lesson &lesson)
+void Corsi::showValues(const Lesson &lesson)
 {
     for (int i = 0; i < LessonRecord::kFieldCount; ++i)
         if (m_edits[size_t(i)])
@@ -279,7 +262,11 @@ void Corsi::showLesson(qint64 number, const Lesson &lesson)
     txtPartecipanti->setStoredText(lesson[LessonRecord::Partecipanti]);
     if (const std::optional<bool> confirmed = LessonRecord::confirmedFrom(lesson[LessonRecord::Confermata]))
         chkConfermata->setChecked(*confirmed);
-    lblPosizione->setText(QString::number(number));
+}
+
+void Corsi::showLesson(qint64 number, const Lesson &lesson)
+{
+    showRecord(number, lesson);
 }
 
 void Corsi::appendParticipant(const QString &entry)
@@ -287,13 +274,15 @@ void Corsi::appendParticipant(const QString &entry)
     txtPartecipanti->setStoredText(StudentSearch::addParticipant(txtPartecipanti->storedText(), entry));
 }
 
-void Corsi::showEvent(QShowEvent *event)
+Corsi::Outcome Corsi::browse(RecordBrowse::Arrow arrow, const QString &label)
 {
-    Workspace::showEvent(event);
-    // Opening a course starts on a new lesson; the window coming back from being minimised keeps
-    // the lesson on screen.
-    if (!event->spontaneous())
-        cmdNuovoClick();
+    return LessonArchive::go(arrow, courseFile(), label);
+}
+
+// Opening a course, the same or another, starts on a new lesson.
+void Corsi::formShow()
+{
+    cmdNuovoClick();
 }
 
 void Corsi::cmdNuovoClick()
@@ -331,33 +320,7 @@ void Corsi::cmdSalvaClick()
         edit(LR(LessonRecord::indexOf(QLatin1StringView(missing->field.toLatin1()))))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const LessonArchive::Outcome saved = LessonArchive::save(courseFile(), lblPosizione->text(), current);
-    lblPosizione->setText(saved.label);
-    if (saved.failed)
-        m_context.prompter.message(this, MessageKind::Plain, Messages::archiveAccess());
-    else
-        m_context.prompter.message(this, MessageKind::Information, saved.messageText());
-}
-
-void Corsi::applyBrowse(const LessonArchive::Outcome &outcome)
-{
-    if (outcome.shown)
-        showLesson(outcome.shown->number, outcome.shown->lesson);
-    lblPosizione->setText(outcome.label);
-    if (outcome.failed)
-        m_context.prompter.message(this, MessageKind::Error, Messages::archiveAccess());
-    else if (const QString text = outcome.messageText(); !text.isEmpty())
-        m_context.prompter.message(this, MessageKind::Information, text);
-}
-
-void Corsi::cmdPrimoClick() { applyBrowse(LessonArchive::first(courseFile(), lblPosizione->text())); }
-void Corsi::cmdIndietroClick() { applyBrowse(LessonArchive::previous(courseFile(), lblPosizione->text())); }
-void Corsi::cmdAvantiClick() { applyBrowse(LessonArchive::next(courseFile(), lblPosizione->text())); }
-void Corsi::cmdUltimoClick() { applyBrowse(LessonArchive::last(courseFile(), lblPosizione->text())); }
-
-void Corsi::cmdGuidaClick()
-{
-    openHelp(m_context, this, CourseHelp::lessons());
+    apply(LessonArchive::save(courseFile(), lblPosizione->text(), current), MessageKind::Plain);
 }
 
 void Corsi::btnDataClick()
@@ -398,8 +361,7 @@ void Corsi::cmdDaConfermareClick()
 
 void Corsi::cmdExcelClick()
 {
-    ExpCorso window(m_context, courseFile(), this);
-    m_context.prompter.runModal(window);
+    runModal<ExpCorso>(courseFile());
 }
 
 Report::LessonSheetTexts Corsi::sheetTexts() const
@@ -413,12 +375,10 @@ Report::LessonSheetTexts Corsi::sheetTexts() const
 
 void Corsi::cmdAnteprimaClick()
 {
-    AnteprimaLezione window(m_context, sheetTexts(), this);
-    m_context.prompter.runModal(window);
+    runModal<AnteprimaLezione>(sheetTexts());
 }
 
 void Corsi::cmdStampaClick()
 {
-    StampaLezione window(m_context, sheetTexts(), this);
-    m_context.prompter.runModal(window);
+    runModal<StampaLezione>(sheetTexts());
 }

@@ -2,25 +2,21 @@
 
 #include "courses/CourseCatalogue.h"
 #include "courses/LessonRecord.h"
-#include "ui/shell/Workspace.h"
-#include "ui/widgets/PictureButtonTable.h"
+#include "ui/widgets/RecordWorkspace.h"
 
 #include <span>
 
-struct Context;
-class HintLine;
 class ParticipantsBox;
 class PictureButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-namespace LessonArchive { struct Outcome; }
 namespace Report { struct LessonSheetTexts; }
 
 // frmCorsi: the lesson workspace of the open course. The lesson on screen lives in its controls:
 // nine edits and the participants box, the check box, the position label; the course file is in
 // the hidden label lblFile and its name in the title bar lblNome.
-class Corsi : public Workspace
+class Corsi : public RecordWorkspace<Lesson>
 {
     Q_OBJECT
 public:
@@ -40,51 +36,40 @@ public:
     void showLesson(qint64 number, const Lesson &lesson);
     // Adds one participant entry as a new line of the participants box.
     void appendParticipant(const QString &entry);
+    // The date dialog: any key of the date field but Backspace, Delete and Enter opens it.
+    void openCalendar();
 
     QLabel *lblFile;
     QLabel *lblNome;
-    QLabel *lblPosizione;
-    QLabel *panInfo;
     ParticipantsBox *txtPartecipanti;
     QCheckBox *chkConfermata;
 
-    PictureButton *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdAnteprima, *cmdStampa;
-    PictureButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdExcel, *cmdDaConfermare;
-    PictureButton *cmdGuida, *cmdEsci, *btnData, *btnImpPartecipanti;
-
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
-    void cmdTrovaClick();
-    void cmdAnteprimaClick();
-    void cmdStampaClick();
-    void cmdExcelClick();
-    void cmdDaConfermareClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
-    void cmdGuidaClick();
-    void btnDataClick();
-    void btnImpPartecipantiClick();
-    // Any key of the date field but Backspace, Delete and Enter.
-    void openCalendar();
+    PictureButton *cmdDuplica, *cmdExcel, *cmdDaConfermare, *btnData, *btnImpPartecipanti;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using ButtonSpec = PictureButtonRow<Corsi>;
     static std::span<const ButtonSpec> buttonSpecs();
-    void buildFrame(QWidget *panel);
-    void buildFields(QWidget *panel);
-    void buildButtons(QWidget *panel);
-    void applyBrowse(const LessonArchive::Outcome &outcome);
+    void buildSheet();
+    void buildFields();
     // What the lesson sheet shows: the title bar, the position label and the lesson as on screen.
     Report::LessonSheetTexts sheetTexts() const;
 
-    Context &m_context;
-    HintLine *m_hints = nullptr;
+    Outcome browse(RecordBrowse::Arrow arrow, const QString &label) override;
+    void showValues(const Lesson &lesson) override;
+
+    void formShow() override;
+    void cmdNuovoClick() override;
+    void cmdDuplicaClick();
+    void cmdSalvaClick() override;
+    void cmdTrovaClick() override;
+    void cmdAnteprimaClick() override;
+    void cmdStampaClick() override;
+    void cmdExcelClick();
+    void cmdDaConfermareClick();
+    void btnDataClick();
+    void btnImpPartecipantiClick();
     std::array<QLineEdit *, LessonRecord::kFieldCount> m_edits{};
 };

@@ -5,7 +5,7 @@
 #include "ui/Context.h"
 #include "ui/Prompter.h"
 #include "ui/courses/LessonGridModel.h"
-#include "ui/shell/Guida.h"
+#include "ui/widgets/Guida.h"
 #include "ui/widgets/HintLine.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"

@@ -1,13 +1,12 @@
 #include "ui/shell/Avvio.h"
 
-#include "core/Formats.h"
 #include "core/HelpTexts.h"
 #include "core/ShellOpen.h"
 #include "ui/Context.h"
 #include "ui/Prompter.h"
 #include "ui/shell/BackupRipristino.h"
-#include "ui/shell/Guida.h"
 #include "ui/shell/Info.h"
+#include "ui/widgets/Guida.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
 #include "ui/widgets/WindowSetup.h"
@@ -37,7 +36,6 @@ QLabel *artwork(QWidget *parent, const QString &resource, const QRect &box)
 
 Avvio::Avvio(Context &context, QWidget *parent) : GradientBackground(Look::kSteelBlue, parent), m_context(context)
 {
-    Formats::applyToProcess();
     setObjectName(u"frmAvvio"_s);
     setWindowTitle(u" Lievitora"_s);
     setWindowState(Qt::WindowMaximized);

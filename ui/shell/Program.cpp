@@ -8,12 +8,12 @@
 #include "ui/courses/MenuCorsi.h"
 #include "ui/shell/Avvio.h"
 #include "ui/shell/CambiaPassword.h"
-#include "ui/shell/Guida.h"
 #include "ui/shell/Info.h"
 #include "ui/shell/Password.h"
-#include "ui/shell/Workspace.h"
 #include "ui/students/Studenti.h"
+#include "ui/widgets/Guida.h"
 #include "ui/widgets/WindowSetup.h"
+#include "ui/widgets/Workspace.h"
 
 #include <QDialog>
 

@@ -1,6 +1,5 @@
 #include "ui/students/Studenti.h"
 
-#include "core/ArchiveError.h"
 #include "core/HelpTexts.h"
 #include "core/PositionLabel.h"
 #include "core/ShellOpen.h"
@@ -11,7 +10,6 @@
 #include "ui/Context.h"
 #include "ui/Prompter.h"
 #include "ui/checks/IdentifierChecks.h"
-#include "ui/shell/Guida.h"
 #include "ui/students/AllegaCartella.h"
 #include "ui/students/Prove_Sostenute.h"
 #include "ui/students/Slideshow_Studenti.h"
@@ -21,15 +19,12 @@
 #include "ui/students/Zoom.h"
 #include "ui/widgets/DataEntryForm.h"
 #include "ui/widgets/HintLine.h"
-#include "ui/widgets/Look.h"
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureButton.h"
 #include "ui/widgets/PictureToDisk.h"
-#include "ui/widgets/WorkspaceParts.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -68,26 +63,37 @@ constexpr EditSpec kEdits[] = {
 static_assert(std::size(kEdits) == StudentRecord::kEditCount);
 
 constexpr int kBarY = 30;
+constexpr QRect kBars[] = {{18, 22, 210, 55}, {232, 22, 328, 55}, {566, 22, 260, 55}, {832, 22, 146, 55}};
+
+const WorkspaceFrame kFrame{
+    .name = u"frmStudenti",
+    .caption = u" Lievitora - Archivio Iscritti",
+    .panel = u"panStudenti",
+    .bars = kBars,
+    .position = {649, kBarY + 5, 91, 28},
+    .help = &HelpTexts::students,
+};
 
 } // namespace
 
 std::span<const Studenti::ButtonSpec> Studenti::buttonSpecs()
 {
+    const auto tool = &Workspace::tool<Studenti>;
     static const ButtonSpec kButtons[] = {
-    {&Studenti::cmdNuovo, "cmdNuovo", "Nuovo", {24, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda.", &Studenti::cmdNuovoClick},
+    tool(Tool::Nuovo, {24, kBarY, 37, 39}, "Nuovo", "Prepara la schermata per l'inserimento di una nuova scheda."),
     {&Studenti::cmdDuplica, "cmdDuplica", "Duplica", {64, kBarY, 37, 39}, "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", &Studenti::cmdDuplicaClick},
-    {&Studenti::cmdSalva, "cmdSalva", "Salva", {104, kBarY, 37, 39}, "Salva la scheda in archivio.", &Studenti::cmdSalvaClick},
-    {&Studenti::cmdTrova, "cmdTrova", "Trova", {144, kBarY, 37, 39}, "Trova una scheda in archivio.", &Studenti::cmdTrovaClick},
+    tool(Tool::Salva, {104, kBarY, 37, 39}, "Salva", "Salva la scheda in archivio."),
+    tool(Tool::Trova, {144, kBarY, 37, 39}, "Trova", "Trova una scheda in archivio."),
     {&Studenti::cmdFile, "cmdFile", "Allega file", {184, kBarY, 37, 39}, "Allega file alla scheda.", &Studenti::cmdFileClick},
-    {&Studenti::cmdAnteprima, "cmdAnteprima", "Anteprima", {238, kBarY + 4, 148, 32}, "Visualizza l'anteprima di stampa della scheda.", &Studenti::cmdAnteprimaClick},
-    {&Studenti::cmdStampa, "cmdStampa", "Stampa", {405, kBarY + 4, 148, 32}, "Stampa la scheda.", &Studenti::cmdStampaClick},
-    {&Studenti::cmdPrimo, "cmdPrimo", "Prima scheda", {572, kBarY, 37, 39}, "Visualizza la prima scheda in archivio.", &Studenti::cmdPrimoClick},
-    {&Studenti::cmdIndietro, "cmdIndietro", "Scheda precedente", {614, kBarY, 37, 39}, "Visualizza la scheda precedente in archivio.", &Studenti::cmdIndietroClick},
-    {&Studenti::cmdAvanti, "cmdAvanti", "Scheda successiva", {740, kBarY, 37, 39}, "Visualizza la scheda successiva in archivio.", &Studenti::cmdAvantiClick},
-    {&Studenti::cmdUltimo, "cmdUltimo", "Ultima scheda", {782, kBarY, 37, 39}, "Visualizza l'ultima scheda in archivio.", &Studenti::cmdUltimoClick},
+    tool(Tool::Anteprima, {238, kBarY + 4, 148, 32}, "Anteprima", "Visualizza l'anteprima di stampa della scheda."),
+    tool(Tool::Stampa, {405, kBarY + 4, 148, 32}, "Stampa", "Stampa la scheda."),
+    tool(Tool::Primo, {572, kBarY, 37, 39}, "Prima scheda", "Visualizza la prima scheda in archivio."),
+    tool(Tool::Indietro, {614, kBarY, 37, 39}, "Scheda precedente", "Visualizza la scheda precedente in archivio."),
+    tool(Tool::Avanti, {740, kBarY, 37, 39}, "Scheda successiva", "Visualizza la scheda successiva in archivio."),
+    tool(Tool::Ultimo, {782, kBarY, 37, 39}, "Ultima scheda", "Visualizza l'ultima scheda in archivio."),
     {&Studenti::cmdSlideshow, "cmdSlideshow", "Slide show", {838, kBarY, 37, 39}, "Esegui lo slide show.", &Studenti::cmdSlideshowClick},
-    {&Studenti::cmdGuida, "cmdGuida", "Guida", {894, kBarY, 37, 39}, "Visualizza la guida in linea.", &Studenti::cmdGuidaClick},
-    {&Studenti::cmdEsci, "cmdEsci", "Esci", {936, kBarY, 37, 39}, "Esci da questa schermata di lavoro.", nullptr},
+    tool(Tool::Guida, {894, kBarY, 37, 39}, "Guida", "Visualizza la guida in linea."),
+    tool(Tool::Esci, {936, kBarY, 37, 39}, "Esci", "Esci da questa schermata di lavoro."),
     {&Studenti::btnCaricaFoto, "btnCaricaFoto", "Carica foto", {38, 523, 108, 40}, "Carica una foto esistente.", &Studenti::btnCaricaFotoClick},
     {&Studenti::btnWebcam, "btnWebcam", "Webcam", {154, 523, 42, 40}, "Cattura la foto con una webcam.", &Studenti::btnWebcamClick},
     {&Studenti::btnSalvaFoto, "btnSalvaFoto", "Salva foto", {204, 523, 42, 40}, "Salva la foto su disco.", &Studenti::btnSalvaFotoClick},
@@ -100,78 +106,56 @@ std::span<const Studenti::ButtonSpec> Studenti::buttonSpecs()
     return kButtons;
 }
 
-
-Studenti::Studenti(Context &context, QWidget *parent)
-    : Workspace(u"frmStudenti"_s, u" Lievitora - Archivio Iscritti"_s, Look::kWorkspaceTop, parent)
-    , m_context(context)
+Studenti::Studenti(Context &context, QWidget *parent) : RecordWorkspace(context, kFrame, parent)
 {
-    auto *panel = new CentredPanel(u"panStudenti"_s, {996, 692}, this);
-    buildFrame(panel);
-
-    m_form = new DataEntryForm(panel, kEdits, StudentRecord::kLayout);
+    buildSheet();
+    m_form = new DataEntryForm(panel(), kEdits, StudentRecord::kLayout);
     for (int i = StudentRecord::kEditCount; i < StudentRecord::kFieldCount; ++i) {
-        auto *label = new QLabel(panel);
+        auto *label = new QLabel(panel());
         label->setObjectName(StudentRecord::controlName(i));
         label->hide();
         m_attachmentLabels << label;
     }
 
-    lblPosizione = new QLabel(panel);
-    lblPosizione->setObjectName(u"lblPosizione"_s);
-    lblPosizione->setGeometry(649, kBarY + 5, 91, 28);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFont(Look::font(u"Verdana"_s, 16, true));
-    lblPosizione->setAccessibleName(u"Numero scheda"_s);
-
-    btnFocus = new QPushButton(panel);
+    btnFocus = new QPushButton(panel());
     btnFocus->setObjectName(u"btnFocus"_s);
     btnFocus->setGeometry(0, 0, 1, 1);
     btnFocus->setFlat(true);
     btnFocus->setFocusPolicy(Qt::StrongFocus);
     btnFocus->setStyleSheet(u"border: none; background: transparent;"_s);
 
-    buildButtons(panel);
+    buildButtons(buttonSpecs(), u"studenti");
     m_placeholder = svgImage(u":/assets/studenti/imgBianco.svg"_s, {307, 394});
     imgBianco->setImage(m_placeholder);
     imgFoto->setImage(m_placeholder);
 }
 
-void Studenti::buildFrame(QWidget *panel)
+// The sheet behind the edits, the photo frame and the bar under the photo.
+void Studenti::buildSheet()
 {
-    QList<QWidget *> blanks{this, panel, WorkspaceParts::frame(panel)};
-    blanks << WorkspaceParts::buttonBars(panel, {QRect(18, 22, 210, 55), QRect(232, 22, 328, 55),
-                                                 QRect(566, 22, 260, 55), QRect(832, 22, 146, 55)});
-    blanks << styledArea(panel, "bkgArea", {16, 80, 962, 556}, u"background: #C8D6E3;"_s);
-    blanks << styledArea(panel, "bkgScheda", {24, 88, 946, 538}, u"background: white;"_s);
-    blanks << styledArea(panel, "shpFoto", {30, 94, 324, 410}, u"background: #E0E9F1;"_s);
-    blanks << styledArea(panel, "shpBarraFoto", {30, 512, 324, 60}, u"background: #E0E9F1;"_s);
+    QWidget *p = panel();
+    QList<QWidget *> blanks;
+    blanks << styledArea(p, "bkgArea", {16, 80, 962, 556}, u"background: #C8D6E3;"_s);
+    blanks << styledArea(p, "bkgScheda", {24, 88, 946, 538}, u"background: white;"_s);
+    blanks << styledArea(p, "shpFoto", {30, 94, 324, 410}, u"background: #E0E9F1;"_s);
+    blanks << styledArea(p, "shpBarraFoto", {30, 512, 324, 60}, u"background: #E0E9F1;"_s);
 
-    auto *heading = new QLabel(panel);
+    auto *heading = new QLabel(p);
     heading->setObjectName(u"icoIntestazione"_s);
     heading->setGeometry(364, 94, 600, 32);
     heading->setPixmap(svgPixmap(u":/assets/studenti/intestazione.svg"_s, {600, 32}, devicePixelRatioF()));
     heading->setAccessibleName(u"Scheda iscritto"_s);
-    auto *line = styledArea(panel, "shpLinea", {364, 132, 600, 6},
+    auto *line = styledArea(p, "shpLinea", {364, 132, 600, 6},
                       u"background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #4682B4, stop:1 white);"_s);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    imgFoto = new PhotoBox(u"imgFoto"_s, {38, 102, 307, 394}, panel);
+    imgFoto = new PhotoBox(u"imgFoto"_s, {38, 102, 307, 394}, p);
     imgFoto->setAccessibleName(u"Foto"_s);
     blanks << imgFoto;
-    imgBianco = new PhotoBox(u"imgBianco"_s, {38, 102, 307, 394}, panel);
+    imgBianco = new PhotoBox(u"imgBianco"_s, {38, 102, 307, 394}, p);
     imgBianco->hide();
-
-    panInfo = WorkspaceParts::hintBar(panel, QColor(0x30, 0x30, 0xDD));
-
-    m_hints = new HintLine(panInfo);
-    for (QWidget *w : blanks)
-        m_hints->addBlank(w);
-}
-
-void Studenti::buildButtons(QWidget *panel)
-{
-    buildPictureButtons(this, panel, *m_hints, u"studenti", buttonSpecs());
-    connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
+    for (QWidget *w : std::as_const(blanks))
+        hints().addBlank(w);
 }
 
 QLineEdit *Studenti::edit(QLatin1StringView field) const
@@ -195,7 +179,7 @@ StudentValues Studenti::values() const
     return values;
 }
 
-void Studenti::setValues(const StudentValues &values)
+void Studenti::showValues(const StudentValues &values)
 {
     for (int i = 0; i < StudentRecord::kEditCount; ++i)
         m_form->edits()[i]->setText(values.texts[size_t(i)]);
@@ -203,16 +187,15 @@ void Studenti::setValues(const StudentValues &values)
         m_attachmentLabels[i - StudentRecord::kEditCount]->setText(values.texts[size_t(i)]);
 }
 
-void Studenti::showRecord(qint64 number, const StudentValues &values, const QImage &photo)
+void Studenti::showPicture(const QImage &picture)
 {
-    setValues(values);
-    lblPosizione->setText(QString::number(number));
-    imgFoto->setImage(photo.isNull() ? m_placeholder : photo);
+    imgFoto->setImage(picture.isNull() ? m_placeholder : picture);
 }
 
 void Studenti::showTrainee(qint64 number, const StudentValues &values)
 {
-    showRecord(number, values, PhotoFile::read(number));
+    showRecord(number, values);
+    showPicture(PhotoFile::read(number));
 }
 
 void Studenti::setAttachments(const StudentValues &attachments)
@@ -223,29 +206,21 @@ void Studenti::setAttachments(const StudentValues &attachments)
     }
 }
 
-void Studenti::showEvent(QShowEvent *event)
+Studenti::Outcome Studenti::browse(RecordBrowse::Arrow arrow, const QString &label)
 {
-    Workspace::showEvent(event);
-    cmdNuovoClick();
+    return StudentArchive::go(arrow, label);
 }
 
-void Studenti::apply(const StudentArchive::Outcome &outcome)
+// Each opening from the start screen shows a new record; the last one shown is not shown again.
+void Studenti::formShow()
 {
-    if (outcome.shown)
-        setValues(outcome.shown->values);
-    lblPosizione->setText(outcome.label);
-    if (outcome.shown && outcome.shown->photo)
-        imgFoto->setImage(outcome.shown->photo->isNull() ? m_placeholder : *outcome.shown->photo);
-    if (outcome.failed)
-        m_context.prompter.message(this, MessageKind::Error, Messages::archiveAccess());
-    else if (const QString text = outcome.messageText(); !text.isEmpty())
-        m_context.prompter.message(this, MessageKind::Information, text);
+    cmdNuovoClick();
 }
 
 void Studenti::cmdNuovoClick()
 {
-    setValues(StudentValues());
-    imgFoto->setImage(m_placeholder);
+    showValues(StudentValues());
+    showPicture({});
     lblPosizione->clear();
     edit("Studente"_L1)->setFocus(Qt::OtherFocusReason);
 }
@@ -259,7 +234,7 @@ void Studenti::cmdDuplicaClick()
     for (QLabel *label : std::as_const(m_attachmentLabels))
         label->clear();
     lblPosizione->clear();
-    imgFoto->setImage(m_placeholder);
+    showPicture({});
     edit("Studente"_L1)->setFocus(Qt::OtherFocusReason);
     m_context.prompter.message(this, MessageKind::Information, StudentArchive::duplicateReadyMessage());
 }
@@ -270,20 +245,10 @@ void Studenti::cmdSalvaClick()
     const StudentValues current = values();
     if (const auto missing = StudentArchive::missingMandatory(current)) {
         m_context.prompter.message(this, MessageKind::Warning, missing->message);
-        findChild<QLineEdit *>(u"txt"_s + missing->field)->setFocus(Qt::OtherFocusReason);
+        edit(QLatin1StringView(missing->field.toLatin1()))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    apply(StudentArchive::save(lblPosizione->text(), current, imgFoto->image()));
-}
-
-void Studenti::cmdPrimoClick() { apply(StudentArchive::first(lblPosizione->text())); }
-void Studenti::cmdIndietroClick() { apply(StudentArchive::previous(lblPosizione->text())); }
-void Studenti::cmdAvantiClick() { apply(StudentArchive::next(lblPosizione->text())); }
-void Studenti::cmdUltimoClick() { apply(StudentArchive::last(lblPosizione->text())); }
-
-void Studenti::cmdGuidaClick()
-{
-    openHelp(m_context, this, HelpTexts::students());
+    apply(StudentArchive::save(lblPosizione->text(), current, imgFoto->image()), MessageKind::Error);
 }
 
 Report::StudentSheetData Studenti::sheetData() const
@@ -297,20 +262,17 @@ Report::StudentSheetData Studenti::sheetData() const
 
 void Studenti::cmdAnteprimaClick()
 {
-    AnteprimaStudenti window(m_context, sheetData(), this);
-    m_context.prompter.runModal(window);
+    runModal<AnteprimaStudenti>(sheetData());
 }
 
 void Studenti::cmdStampaClick()
 {
-    StampaStudenti window(m_context, sheetData(), this);
-    m_context.prompter.runModal(window);
+    runModal<StampaStudenti>(sheetData());
 }
 
 void Studenti::cmdSlideshowClick()
 {
-    Slideshow_Studenti window(m_context, this);
-    m_context.prompter.runModal(window);
+    runModal<Slideshow_Studenti>();
 }
 
 void Studenti::btnWebcamClick()
@@ -335,8 +297,7 @@ void Studenti::btnCaricaFotoClick()
                u"Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"_s, {}, {}});
     if (path.isEmpty())
         return;
-    const QImage picture(path);
-    imgFoto->setImage(picture.isNull() ? m_placeholder : picture);
+    showPicture(QImage(path));
 }
 
 void Studenti::btnSalvaFotoClick()
@@ -349,7 +310,7 @@ void Studenti::btnSalvaFotoClick()
 
 void Studenti::btnCancFotoClick()
 {
-    imgFoto->setImage(m_placeholder);
+    showPicture({});
 }
 
 void Studenti::btnCodFiscClick()

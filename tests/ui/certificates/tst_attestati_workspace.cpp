@@ -11,7 +11,7 @@
 #include "ui/certificates/DatiAttestato.h"
 #include "ui/certificates/MenuBordi.h"
 #include "ui/certificates/TrovaAttestati.h"
-#include "ui/shell/Guida.h"
+#include "ui/widgets/Guida.h"
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureButton.h"
 #include "ui/widgets/QuickFindBox.h"
@@ -25,9 +25,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalSpy>
-#include <QSpontaneKeyEvent>
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
@@ -59,19 +57,6 @@ bool paintsColour(QWidget *widget, const QColor &colour)
         }
     return false;
 }
-
-// The workspace as the system restores it from the task bar: a show event it did not ask for.
-class RestoredWorkspace : public Attestati
-{
-public:
-    using Attestati::Attestati;
-    void restore()
-    {
-        QShowEvent restored;
-        QSpontaneKeyEvent::setSpontaneous(&restored);
-        showEvent(&restored);
-    }
-};
 
 } // namespace
 
@@ -157,20 +142,6 @@ private slots:
         window->hide();
         showAndActivate(*window);
         QCOMPARE(window->lblPosizione->text(), u"3"_s);
-    }
-
-    // Restored from the task bar (a show the system sends), the workspace keeps what it shows.
-    void restoringKeepsTheScreen()
-    {
-        CertificateFixtures::fillArchive(1);
-        auto probe = std::make_unique<RestoredWorkspace>(context);
-        RestoredWorkspace *workspace = probe.get();
-        window = std::move(probe);
-        showAndActivate(*window);
-        QCOMPARE(text("NomeIntestatario"), u"Holder 1"_s);
-        label("NomeIntestatario")->setText(u"Non ancora salvato"_s);
-        workspace->restore();
-        QCOMPARE(text("NomeIntestatario"), u"Non ancora salvato"_s);
     }
 
     // An empty archive resets the texts, the logo and the number, never the border.

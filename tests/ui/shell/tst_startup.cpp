@@ -3,13 +3,13 @@
 #include "core/ProgramFolder.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/shell/Avvio.h"
-#include "ui/shell/Guida.h"
 #include "ui/shell/Info.h"
 #include "ui/shell/Password.h"
 #include "ui/shell/Program.h"
-#include "ui/shell/Workspace.h"
+#include "ui/widgets/Guida.h"
 #include "ui/widgets/LinkLabel.h"
 #include "ui/widgets/PictureButton.h"
+#include "ui/widgets/Workspace.h"
 
 #include <QApplication>
 #include <QDir>

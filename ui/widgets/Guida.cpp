@@ -1,4 +1,4 @@
-#include "ui/shell/Guida.h"
+#include "ui/widgets/Guida.h"
 
 #include "core/HelpTexts.h"
 #include "core/ProgramFolder.h"
