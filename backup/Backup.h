@@ -38,23 +38,28 @@ BackupManifest readManifest(const QString &zipPath);
 
 struct Restored {
     int files = 0;                 // files written into the program folder
+    int removed = 0;               // numbered files removed (photos, tests, logos of records the backup does not have)
     QString automaticBackup;       // absolute path of the backup of the state before the restore
 };
 
-// Restores a backup into the program folder:
-//  1. inflates every entry into a staging folder, checking its size and SHA-256 against the
+// Restores a backup into the program folder, all or nothing, whatever stops it:
+//  1. checks the backup (manifest against the ZIP), that no earlier restore is unfinished
+//     (Unfinished), that every file and folder it writes is writable (CannotWrite, naming it) and
+//     that the disk holds the staged files, the automatic backup and the archives' growth (NoSpace);
+//  2. stages every entry in the automatic-backups folder, checking its size and SHA-256 against the
 //     manifest;
-//  2. takes the exclusive lock of every record file the backup replaces (Busy if another copy of
-//     the program holds one: nothing changed);
-//  3. saves the current state as "Backup_prima_del_ripristino_<yyyy-mm-dd>_<hhmmss>.zip" in the
-//     automatic backup folder, keeping the last three;
-//  Up to here the restore can be cancelled and nothing of the program folder has changed.
-//  4. replaces the files. The current password file is kept (the backup's one is restored only
-//     where there is none); files the backup does not hold are left alone.
+//  3. takes the exclusive lock of every record file it replaces (Busy if another copy of the
+//     program holds one);
+//  4. saves the current state as an automatic backup (AutomaticBackups::Kind::BeforeRestore).
+//  Up to here the restore can be cancelled, and nothing of the program folder has changed.
+//  5. replaces the files and removes the photos, test files and logos numbered above the restored
+//     archives' record counts, through a journal (core/FileTransaction.h): a restore stopped here,
+//     by a failure or by the end of the process, is completed from its staged files or undone from
+//     the automatic backup (RestoreUndone), at once or at the next start (RestoreIncomplete; see
+//     BackupRecovery). The current password file is kept (the backup's one is restored only where
+//     there is none); files the backup does not hold are left alone.
+//  6. keeps the last AutomaticBackups::kBeforeRestoreKept automatic backups of this kind.
 Restored restore(const QString &programFolder, const QString &zipPath, const QDateTime &when,
                  const BackupProgress &progress = {});
-
-// How many automatic backups a restore keeps.
-inline constexpr int kAutomaticBackupsKept = 3;
 
 } // namespace Backup

@@ -1,5 +1,6 @@
 #include "backup/BackupContents.h"
 
+#include "core/FileNames.h"
 #include "core/PasswordFile.h"
 
 #include <QDir>
@@ -7,54 +8,90 @@
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
+using Archive = BackupContents::Archive;
 
 namespace {
 
-// The archives at the top of the program folder and their record sizes.
-struct TopArchive {
+// The files at the top of the program folder that belong to a backup: a name, or (with
+// `wholeName` false) the ending of a name in any letter case, as the course list finds them.
+enum class Top { TraineeArchive, CertificateArchive, PasswordFile, Course };
+struct TopFile {
+    Top kind;
     QString name;
-    int recordSize;
+    bool wholeName;
+    int recordSize; // 0: not a record file
 };
-const TopArchive kTopArchives[] = {
-    {u"Archivio_Studenti.pro"_s, 3389},
-    {u"Archivio_Attestati.pro"_s, 2019},
+const TopFile kTopFiles[] = {
+    {Top::TraineeArchive, u"Archivio_Studenti.pro"_s, true, 3389},
+    {Top::CertificateArchive, u"Archivio_Attestati.pro"_s, true, 2019},
+    {Top::PasswordFile, PasswordFile::fileName(), true, 0},
+    {Top::Course, u".gcp"_s, false, 5897},
 };
-constexpr int kCourseRecordSize = 5897;
-constexpr int kTestRecordSize = 149;
 
-const QString kTestsFolder = u"Archivio_Prove"_s;
-// Photos, tests, attachments and logos: everything under them belongs to the backup.
-const QStringList kFolders = {u"Anagrafica"_s, kTestsFolder, u"Documenti_Allegati"_s, u"Attestati"_s};
+// The folders whose every file belongs to a backup; some of their files are named after a record
+// number of an archive ("Scheda_Studente_12.jpg" is trainee 12's photo).
+struct Folder {
+    QString name;
+    QString numberedPrefix; // empty: no numbered files
+    QString numberedSuffix;
+    Archive archive;
+    int recordSize; // of every numbered file, a record file; 0: not record files
+};
+const Folder kFolders[] = {
+    {u"Anagrafica"_s, u"Scheda_Studente_"_s, u".jpg"_s, Archive::Trainees, 0},
+    {u"Archivio_Prove"_s, u"Prove_Studente_"_s, u".pro"_s, Archive::Trainees, 149},
+    {u"Documenti_Allegati"_s, {}, {}, Archive::Trainees, 0},
+    {u"Attestati"_s, u"Logo_"_s, u".jpg"_s, Archive::Certificates, 0},
+};
 
-bool isCourseFile(const QString &name)
+const QStringList kCompressedSuffixes = {
+    u"jpg"_s, u"jpeg"_s, u"png"_s, u"gif"_s, u"webp"_s, u"heic"_s, u"pdf"_s, u"zip"_s, u"7z"_s, u"rar"_s, u"gz"_s,
+    u"bz2"_s, u"xz"_s, u"docx"_s, u"xlsx"_s, u"pptx"_s, u"odt"_s, u"ods"_s, u"odp"_s, u"mp3"_s, u"mp4"_s, u"mov"_s,
+};
+
+const TopFile *topFile(const QString &name)
 {
-    return name.size() > 4 && name.endsWith(u".gcp"_s) && !name.contains(u'/');
+    for (const TopFile &file : kTopFiles)
+        if (file.wholeName ? name == file.name
+                           : name.size() > file.name.size() && name.endsWith(file.name, Qt::CaseInsensitive))
+            return &file;
+    return nullptr;
 }
 
-bool isTestFile(const QString &path)
+const TopFile &topFile(Top kind)
 {
-    const QString prefix = kTestsFolder + u"/Prove_Studente_"_s;
-    return path.startsWith(prefix) && path.endsWith(u".pro"_s) && path.indexOf(u'/', prefix.size()) < 0;
+    for (const TopFile &file : kTopFiles)
+        if (file.kind == kind)
+            return file;
+    Q_UNREACHABLE();
 }
 
-bool isTopFile(const QString &name)
+const TopFile &archive(Archive archive)
 {
-    if (name == PasswordFile::fileName() || isCourseFile(name))
-        return true;
-    for (const TopArchive &archive : kTopArchives)
-        if (archive.name == name)
-            return true;
-    return false;
+    return topFile(archive == Archive::Trainees ? Top::TraineeArchive : Top::CertificateArchive);
 }
 
-bool isPlainName(const QString &name)
+const Folder *folderNamed(const QString &name)
 {
-    if (name.isEmpty() || name == u"."_s || name == u".."_s)
-        return false;
-    for (const QChar c : name)
-        if (c.unicode() < 32 || c == u'\\' || c == u':')
-            return false;
-    return true;
+    for (const Folder &folder : kFolders)
+        if (folder.name == name)
+            return &folder;
+    return nullptr;
+}
+
+// The number in "<prefix><number><suffix>" directly in `folder`, as the program writes it.
+std::optional<qint64> numberIn(const Folder &folder, const QString &path)
+{
+    const QString prefix = folder.name + u'/' + folder.numberedPrefix;
+    if (folder.numberedPrefix.isEmpty() || !path.startsWith(prefix) || !path.endsWith(folder.numberedSuffix))
+        return std::nullopt;
+    const QStringView digits = QStringView(path).mid(prefix.size(), path.size() - prefix.size() - folder.numberedSuffix.size());
+    if (digits.isEmpty() || digits.size() > 18 || digits.front() == u'0')
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return digits.toLongLong();
 }
 
 } // namespace
@@ -63,27 +100,43 @@ namespace BackupContents {
 
 int recordSizeOf(const QString &path)
 {
-    for (const TopArchive &archive : kTopArchives)
-        if (archive.name == path)
-            return archive.recordSize;
-    if (isCourseFile(path))
-        return kCourseRecordSize;
-    if (isTestFile(path))
-        return kTestRecordSize;
-    return 0;
+    if (!path.contains(u'/')) {
+        const TopFile *file = topFile(path);
+        return file ? file->recordSize : 0;
+    }
+    const Folder *folder = folderNamed(path.section(u'/', 0, 0));
+    return folder && folder->recordSize > 0 && numberIn(*folder, path) ? folder->recordSize : 0;
 }
 
 bool isBackedUpPath(const QString &path)
 {
-    if (path.startsWith(u'/'))
-        return false;
     const QStringList parts = path.split(u'/');
     for (const QString &part : parts)
-        if (!isPlainName(part))
+        if (!FileNames::isPlain(part))
             return false;
     if (parts.size() == 1)
-        return isTopFile(parts.first());
-    return kFolders.contains(parts.first());
+        return topFile(parts.first()) != nullptr;
+    return folderNamed(parts.first()) != nullptr;
+}
+
+QString archiveFile(Archive which)
+{
+    return archive(which).name;
+}
+
+int recordSizeOf(Archive which)
+{
+    return archive(which).recordSize;
+}
+
+std::optional<Numbered> numberedBy(const QString &path)
+{
+    const Folder *folder = folderNamed(path.section(u'/', 0, 0));
+    if (!folder)
+        return std::nullopt;
+    if (const std::optional<qint64> number = numberIn(*folder, path))
+        return Numbered{folder->archive, *number};
+    return std::nullopt;
 }
 
 QList<File> list(const QString &programFolder)
@@ -95,13 +148,13 @@ QList<File> list(const QString &programFolder)
         files.append({path, info.size(), recordSizeOf(path)});
     };
 
-    const QFileInfoList top = root.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    const QFileInfoList top = root.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &info : top)
-        if (isTopFile(info.fileName()))
+        if (topFile(info.fileName()))
             add(info);
-    for (const QString &folder : kFolders) {
+    for (const Folder &folder : kFolders) {
         QStringList found;
-        QDirIterator it(root.filePath(folder), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+        QDirIterator it(root.filePath(folder.name), QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             found.append(it.next());
@@ -117,22 +170,28 @@ Overview overview(const QList<BackupManifest::Entry> &files)
     Overview counted;
     for (const BackupManifest::Entry &file : files) {
         const QString folder = file.path.section(u'/', 0, 0);
-        if (file.path == kTopArchives[0].name)
-            counted.trainees = int(file.size / kTopArchives[0].recordSize);
-        else if (file.path == kTopArchives[1].name)
-            counted.certificates = int(file.size / kTopArchives[1].recordSize);
-        else if (isCourseFile(file.path))
+        const TopFile *top = file.path.contains(u'/') ? nullptr : topFile(file.path);
+        if (top && top->kind == Top::TraineeArchive)
+            counted.trainees = file.size / top->recordSize;
+        else if (top && top->kind == Top::CertificateArchive)
+            counted.certificates = file.size / top->recordSize;
+        else if (top && top->kind == Top::Course)
             ++counted.courses;
-        else if (folder == kFolders[0])
+        else if (folder == kFolders[0].name)
             ++counted.photos;
-        else if (folder == kFolders[1])
+        else if (folder == kFolders[1].name)
             ++counted.testFiles;
-        else if (folder == kFolders[2])
+        else if (folder == kFolders[2].name)
             ++counted.attachments;
-        else if (folder == kFolders[3])
+        else if (folder == kFolders[3].name)
             ++counted.logos;
     }
     return counted;
+}
+
+bool isCompressed(const QString &path)
+{
+    return kCompressedSuffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
 QString passwordFile()

@@ -1,7 +1,10 @@
 #include "backup/Backup.h"
 #include "backup/BackupContents.h"
+#include "backup/Log.h"
 #include "backup/ZipArchive.h"
+#include "backup/ZipInUse.h"
 #include "core/ArchiveError.h"
+#include "core/DiskSync.h"
 #include "core/RecordFile.h"
 
 #include <QCryptographicHash>
@@ -9,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtNumeric>
 
 #include <optional>
 
@@ -19,72 +23,55 @@ namespace {
 
 constexpr qint64 kChunk = 1 << 20;
 
-// Pictures and archives that deflate would only slow down.
-bool isCompressed(const QString &path)
-{
-    static const QStringList suffixes = {u"jpg"_s, u"jpeg"_s, u"png"_s, u"gif"_s, u"zip"_s, u"7z"_s, u"rar"_s};
-    return suffixes.contains(QFileInfo(path).suffix().toLower());
-}
-
 // Writes one file of the program folder into the ZIP, hashing exactly the bytes written.
 class EntryCopier
 {
 public:
     EntryCopier(ZipWriter &zip, const QDateTime &when, qint64 total, const BackupProgress &progress)
-        : m_zip(zip), m_when(when), m_total(total), m_progress(progress)
+        : m_zip(zip), m_when(when), m_total(total), m_progress(progress), m_chunk(kChunk, Qt::Uninitialized)
     {
     }
 
-    BackupManifest::Entry copy(const QString &absolute, const BackupContents::File &file, bool alreadyLocked)
+    // Nothing when the file was removed since it was listed (a course deleted meanwhile).
+    std::optional<BackupManifest::Entry> copy(const QString &absolute, const BackupContents::File &file,
+                                              bool alreadyLocked)
     {
-        m_zip.beginEntry(file.path, m_when, !isCompressed(file.path));
+        // A record file is read under its shared lock: a record another copy of the program is
+        // writing is whole in the backup or not there.
+        std::optional<RecordFile> lock;
+        try {
+            if (file.recordSize > 0 && !alreadyLocked && QFileInfo::exists(absolute))
+                lock.emplace(absolute, file.recordSize, RecordFile::Access::Read);
+        } catch (const ArchiveError &) {
+            throw BackupError(Reason::CannotRead, file.path);
+        }
+        QFile source(absolute);
+        if (!source.open(QIODevice::ReadOnly)) {
+            if (!source.exists())
+                return std::nullopt;
+            qCWarning(lcBackup).noquote() << "cannot read" << absolute << ":" << source.errorString();
+            throw BackupError(Reason::CannotRead, file.path);
+        }
+
+        m_zip.beginEntry(file.path, m_when, !BackupContents::isCompressed(file.path));
         QCryptographicHash hash(QCryptographicHash::Sha256);
         qint64 size = 0;
-        const auto put = [&](const char *data, qint64 length) {
-            m_zip.write(data, length);
-            hash.addData(QByteArrayView(data, length));
-            size += length;
-            advance(length);
-        };
-        if (file.recordSize > 0) {
-            const QByteArray bytes = readRecordFile(absolute, file.recordSize, alreadyLocked);
-            for (qint64 at = 0; at < bytes.size(); at += kChunk)
-                put(bytes.constData() + at, qMin<qint64>(kChunk, bytes.size() - at));
-        } else {
-            QFile source(absolute);
-            if (!source.open(QIODevice::ReadOnly))
-                throw BackupError(Reason::CannotRead, file.path);
-            QByteArray chunk(kChunk, Qt::Uninitialized);
-            qint64 got;
-            while ((got = source.read(chunk.data(), kChunk)) > 0)
-                put(chunk.constData(), got);
-            if (got < 0)
-                throw BackupError(Reason::CannotRead, file.path);
+        qint64 got;
+        while ((got = source.read(m_chunk.data(), kChunk)) > 0) {
+            m_zip.write(m_chunk.constData(), got);
+            hash.addData(QByteArrayView(m_chunk.constData(), got));
+            size += got;
+            advance(got);
+        }
+        if (got < 0) {
+            qCWarning(lcBackup).noquote() << "cannot read" << absolute << ":" << source.errorString();
+            throw BackupError(Reason::CannotRead, file.path);
         }
         m_zip.endEntry();
-        return {file.path, size, hash.result().toHex()};
+        return BackupManifest::Entry{file.path, size, hash.result().toHex()};
     }
 
 private:
-    // The whole file as it stands between two writes of other copies of the program.
-    static QByteArray readRecordFile(const QString &absolute, int recordSize, bool alreadyLocked)
-    {
-        try {
-            std::optional<RecordFile> lock;
-            if (!alreadyLocked)
-                lock.emplace(absolute, recordSize, RecordFile::Access::Read);
-            QFile file(absolute);
-            if (!file.open(QIODevice::ReadOnly))
-                throw ArchiveError(absolute);
-            const QByteArray bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                throw ArchiveError(absolute);
-            return bytes;
-        } catch (const ArchiveError &) {
-            throw BackupError(Reason::CannotRead, QFileInfo(absolute).fileName());
-        }
-    }
-
     void advance(qint64 bytes)
     {
         m_done += bytes;
@@ -97,6 +84,7 @@ private:
     qint64 m_total;
     qint64 m_done = 0;
     const BackupProgress &m_progress;
+    QByteArray m_chunk;
 };
 
 Backup::Summary write(const QString &programFolder, const QString &zipPath, const QDateTime &when,
@@ -108,17 +96,22 @@ Backup::Summary write(const QString &programFolder, const QString &zipPath, cons
     for (const BackupContents::File &file : files) {
         // A name no restore would accept would make a backup that cannot be restored.
         if (!BackupContents::isBackedUpPath(file.path))
+            throw BackupError(Reason::BadName, file.path);
+        if (qAddOverflow(total, file.size, &total))
             throw BackupError(Reason::CannotRead, file.path);
-        total += file.size;
     }
     if (progress && !progress(0, total))
         throw BackupError(Reason::Cancelled);
 
-    // Written under a temporary name beside the target and renamed by commit(); the destructor
-    // removes the temporary file of a failed backup.
+    // Written under a temporary name beside the target and renamed by the commit; the destructor
+    // removes the temporary file of a failed backup. Marked in use meanwhile, so that no other
+    // copy of the program takes it for the leftover of an interrupted one.
     QSaveFile target(zipPath);
-    if (!target.open(QIODevice::WriteOnly))
+    if (!target.open(QIODevice::WriteOnly)) {
+        qCWarning(lcBackup).noquote() << "cannot write" << zipPath << ":" << target.errorString();
         throw BackupError(Reason::CannotWrite, zipPath);
+    }
+    ZipInUse::mark(target.handle());
 
     BackupManifest manifest;
     manifest.version = QStringLiteral(LIEVITORA_VERSION);
@@ -128,10 +121,8 @@ Backup::Summary write(const QString &programFolder, const QString &zipPath, cons
         EntryCopier copier(zip, when, total, progress);
         for (const BackupContents::File &file : files) {
             const QString absolute = root.filePath(file.path);
-            // A file removed since the listing (a course deleted meanwhile) is simply not there.
-            if (!QFileInfo::exists(absolute))
-                continue;
-            manifest.files.append(copier.copy(absolute, file, held.contains(absolute)));
+            if (std::optional<BackupManifest::Entry> entry = copier.copy(absolute, file, held.contains(absolute)))
+                manifest.files.append(*entry);
         }
         const QByteArray json = manifest.toJson();
         zip.beginEntry(BackupManifest::entryName(), when, true);
@@ -139,7 +130,7 @@ Backup::Summary write(const QString &programFolder, const QString &zipPath, cons
         zip.endEntry();
         zip.finish();
     }
-    if (!target.commit())
+    if (!DiskSync::commit(target)) // logs its own failure
         throw BackupError(Reason::CannotWrite, zipPath);
     return {int(manifest.files.size()), QFileInfo(zipPath).size()};
 }

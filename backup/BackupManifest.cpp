@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QtNumeric>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +23,8 @@ qint64 BackupManifest::totalSize() const
 {
     qint64 total = 0;
     for (const Entry &entry : files)
-        total += entry.size;
+        if (qAddOverflow(total, entry.size, &total))
+            throw BackupError(BackupError::Reason::Damaged);
     return total;
 }
 

@@ -22,6 +22,7 @@ struct BackupManifest {
     // Larger manifest entries are refused unread.
     static constexpr qint64 kMaxSize = 64 << 20;
 
+    // The bytes of every file. Throws BackupError Damaged when they add up beyond what a disk holds.
     qint64 totalSize() const;
     QByteArray toJson() const;
     // Throws BackupError NotABackup when the text is not a manifest of this program; Damaged when

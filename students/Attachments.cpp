@@ -1,6 +1,7 @@
 #include "students/Attachments.h"
 
 #include "core/DiskSync.h"
+#include "core/FileNames.h"
 #include "core/ProgramFolder.h"
 #include "core/RecordLayout.h"
 #include "core/Text.h"
@@ -26,6 +27,11 @@ bool isBareName(QStringView name)
         if (c == u'/' || c == u'\\' || c == u':' || c.isNull())
             return false;
     return true;
+}
+
+QString refusedCharacter(QStringView name)
+{
+    return FileNames::flawWords(name);
 }
 
 QString pathFor(QStringView storedName)

@@ -14,6 +14,11 @@ QString folder();
 // True for a bare file name: not empty, not "." or "..", without '/', '\\' or ':' (a drive).
 bool isBareName(QStringView name);
 
+// Why a picked file cannot be attached under `name` (from nameOf()), in words for the message
+// ("una tabulazione"), or nothing when it can: the name must be a plain one that a backup can
+// carry and a restore bring back (core/FileNames.h).
+QString refusedCharacter(QStringView name);
+
 // The file to open for a stored name (trimmed): the copy in the attachments folder. Empty for a
 // name that is empty or not bare; the window then opens nothing.
 QString pathFor(QStringView storedName);

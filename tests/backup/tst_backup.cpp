@@ -1,6 +1,7 @@
 #include "backup/BackupContents.h"
 #include "core/RecordFile.h"
 #include "tests/backup/BackupFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QTemporaryDir>
@@ -75,6 +76,10 @@ private slots:
     void failedBackupLeavesNoFile_data();
     void failedBackupLeavesNoFile();
     void progressReachesTheTotal();
+    void coursesInAnyLetterCaseAreBackedUp();
+    void oddNameStopsTheBackupNamingIt_data();
+    void oddNameStopsTheBackupNamingIt();
+    void compressedFilesAreStoredAsTheyAre();
 };
 
 void TestBackup::proposedNameCarriesDateAndTime()
@@ -122,10 +127,15 @@ void TestBackup::backupThenRestoreGivesIdenticalFiles()
             continue; // the current password is kept
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
     }
-    // What the backup does not hold stays as it was; the password file too.
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (!expected.contains(it.key()) || it.key() == u"unins000.dll"_s)
+    // What the backup does not hold stays as it was, the password file too; but photos and tests
+    // of trainees the backup does not have are gone (they would be a new trainee's).
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        const std::optional<BackupContents::Numbered> numbered = BackupContents::numberedBy(it.key());
+        if (numbered && numbered->number > trainees)
+            QVERIFY2(!after.contains(it.key()), qPrintable(it.key()));
+        else if (!expected.contains(it.key()) || it.key() == u"unins000.dll"_s)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
     QCOMPARE(restored.files, expected.size() - (before.contains(u"unins000.dll"_s) ? 1 : 0));
 }
 
@@ -193,17 +203,20 @@ void TestBackup::failedBackupLeavesNoFile_data()
 {
     QTest::addColumn<bool>("readOnlyTarget");
     QTest::addColumn<int>("cancelAfterCalls"); // -1: never
+    QTest::addColumn<qint64>("sizeLimit");     // of any file written, as a full disk; 0: none
     QTest::addColumn<Reason>("reason");
 
-    QTest::newRow("read-only target folder") << true << -1 << Reason::CannotWrite;
-    QTest::newRow("cancelled at once") << false << 0 << Reason::Cancelled;
-    QTest::newRow("cancelled half way") << false << 6 << Reason::Cancelled;
+    QTest::newRow("read-only target folder") << true << -1 << qint64(0) << Reason::CannotWrite;
+    QTest::newRow("cancelled at once") << false << 0 << qint64(0) << Reason::Cancelled;
+    QTest::newRow("cancelled half way") << false << 6 << qint64(0) << Reason::Cancelled;
+    QTest::newRow("disk full") << false << -1 << qint64(20'000) << Reason::CannotWrite;
 }
 
 void TestBackup::failedBackupLeavesNoFile()
 {
     QFETCH(bool, readOnlyTarget);
     QFETCH(int, cancelAfterCalls);
+    QFETCH(qint64, sizeLimit);
     QFETCH(Reason, reason);
 
     QTemporaryDir source, out;
@@ -216,6 +229,9 @@ void TestBackup::failedBackupLeavesNoFile()
     int calls = 0;
     const BackupProgress progress = [&](qint64, qint64) { return cancelAfterCalls < 0 || calls++ < cancelAfterCalls; };
     try {
+        std::optional<FileSizeLimit> limit;
+        if (sizeLimit > 0)
+            limit.emplace(sizeLimit);
         Backup::create(source.path(), zip, kWhen, progress);
         QFAIL("the backup did not fail");
     } catch (const BackupError &error) {
@@ -245,6 +261,75 @@ void TestBackup::progressReachesTheTotal()
         total += bytes.size();
     QCOMPARE(lastTotal, total);
     QCOMPARE(lastDone, total);
+}
+
+// The course list shows every file ending in ".gcp" whatever its letter case: so does the backup.
+void TestBackup::coursesInAnyLetterCaseAreBackedUp()
+{
+    QTemporaryDir source, target, out;
+    fill(source.path(), 2);
+    put(source.filePath(u"Corso serale.GCP"_s), records(3, kLessonSize, 60));
+    put(source.filePath(u"Corso misto.Gcp"_s), records(1, kLessonSize, 70));
+    put(source.filePath(u"Anagrafica/vecchio.gcp"_s), "a photo folder's file, not a course"_ba);
+    QVERIFY(!QTest::currentTestFailed());
+
+    const QString zip = out.filePath(u"b.zip"_s);
+    Backup::create(source.path(), zip, kWhen);
+    QStringList paths;
+    for (const BackupManifest::Entry &entry : Backup::readManifest(zip).files)
+        paths.append(entry.path);
+    for (const QString &course : {u"Corso serale.GCP"_s, u"Corso misto.Gcp"_s, u"Corso base.gcp"_s})
+        QVERIFY2(paths.contains(course), qPrintable(course));
+    QCOMPARE(BackupContents::overview(Backup::readManifest(zip).files).courses, 4);
+
+    Backup::restore(target.path(), zip, kWhen);
+    QCOMPARE(snapshot(target.path()).value(u"Corso serale.GCP"_s), records(3, kLessonSize, 60));
+    QCOMPARE(BackupContents::recordSizeOf(u"Corso serale.GCP"_s), kLessonSize);
+}
+
+// A file put into a data folder by hand, whose name no restore would take: the backup stops and
+// names it, whatever copy of the program might be running.
+void TestBackup::oddNameStopsTheBackupNamingIt_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("tab") << u"Documenti_Allegati/Diploma\tRossi.pdf"_s;
+    QTest::newRow("line break") << u"Anagrafica/foto\nvecchia.jpg"_s;
+    QTest::newRow("colon") << u"Attestati/Logo:1.jpg"_s;
+    QTest::newRow("backslash") << u"Archivio_Prove/copia\\Prove_Studente_1.pro"_s;
+}
+
+void TestBackup::oddNameStopsTheBackupNamingIt()
+{
+    QFETCH(QString, path);
+    QTemporaryDir source, out;
+    fill(source.path(), 2);
+    put(source.filePath(path), "odd"_ba);
+    QVERIFY(!QTest::currentTestFailed());
+
+    const QString zip = out.filePath(u"b.zip"_s);
+    try {
+        Backup::create(source.path(), zip, kWhen);
+        QFAIL("a backup was made with a name no restore takes");
+    } catch (const BackupError &error) {
+        QCOMPARE(error.reason(), Reason::BadName);
+        QCOMPARE(error.detail(), path);
+    }
+    QVERIFY(!QFileInfo::exists(zip));
+}
+
+// A picture or a PDF is stored as it is: its bytes are in the ZIP whole, even when they would
+// deflate well; other files are deflated.
+void TestBackup::compressedFilesAreStoredAsTheyAre()
+{
+    QTemporaryDir source, out;
+    const QByteArray compressible(200'000, 'a');
+    put(source.filePath(u"Documenti_Allegati/scansione.pdf"_s), compressible);
+    put(source.filePath(u"Documenti_Allegati/note.txt"_s), compressible);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString zip = out.filePath(u"b.zip"_s);
+    const Backup::Summary summary = Backup::create(source.path(), zip, kWhen);
+    QVERIFY2(summary.zipSize > compressible.size() && summary.zipSize < compressible.size() + 20'000,
+             qPrintable(QString::number(summary.zipSize)));
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

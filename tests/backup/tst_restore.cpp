@@ -1,4 +1,7 @@
+#include "backup/AutomaticBackups.h"
 #include "backup/BackupContents.h"
+#include "backup/BackupRecovery.h"
+#include "core/CrashPoint.h"
 #include "core/RecordFile.h"
 #include "tests/backup/BackupFixtures.h"
 
@@ -66,6 +69,12 @@ private slots:
     void automaticBackupKeepsTheStateBeforeAndOnlyTheLastThree();
     void thousandsOfTestFilesUnderALowOpenFileLimit();
     void passwordFileIsKeptAndUnlistedFilesAreLeftAlone();
+    void numberedFilesAboveTheRestoredCountsAreRemoved_data();
+    void numberedFilesAboveTheRestoredCountsAreRemoved();
+    void restoreStoppedWhileReplacingIsUndoneAndPrunesNothing();
+    void restoreNeitherFinishedNorUndoneWaitsForTheNextStart();
+    void automaticBackupBeingRestoredIsNeverPruned();
+    void sizesBeyondAnyDiskAreRefused();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -380,7 +389,7 @@ void TestRestore::passwordFileIsKeptAndUnlistedFilesAreLeftAlone()
     Backup::create(m_folder->path(), zip, kWhen);
     const QByteArray newPassword = "[Accesso]\r\nValore=99AA\r\n"_ba;
     put(m_folder->filePath(u"unins000.dll"_s), newPassword);
-    put(m_folder->filePath(u"Anagrafica/Scheda_Studente_99.jpg"_s), pseudoPicture(99));
+    put(m_folder->filePath(u"Anagrafica/Sfondo.jpg"_s), pseudoPicture(99)); // not named after a trainee
     put(m_folder->filePath(u"Corso nuovo.gcp"_s), records(1, kLessonSize));
     put(m_folder->filePath(u"Archivio_Studenti.pro"_s), records(20, kTraineeSize, 5));
     QVERIFY(!QTest::currentTestFailed());
@@ -388,9 +397,165 @@ void TestRestore::passwordFileIsKeptAndUnlistedFilesAreLeftAlone()
     Backup::restore(m_folder->path(), zip, kWhen);
     const QMap<QString, QByteArray> after = snapshot(m_folder->path());
     QCOMPARE(after.value(u"unins000.dll"_s), newPassword);
-    QCOMPARE(after.value(u"Anagrafica/Scheda_Studente_99.jpg"_s), pseudoPicture(99));
+    QCOMPARE(after.value(u"Anagrafica/Sfondo.jpg"_s), pseudoPicture(99));
     QCOMPARE(after.value(u"Corso nuovo.gcp"_s), records(1, kLessonSize));
     QCOMPARE(after.value(u"Archivio_Studenti.pro"_s), records(5, kTraineeSize));
+}
+
+// Photos, tests and logos numbered above the record counts of the archives the backup brings
+// back would belong to the next new records: they go (the automatic backup keeps them).
+void TestRestore::numberedFilesAboveTheRestoredCountsAreRemoved_data()
+{
+    QTest::addColumn<QStringList>("extra");       // files put into the folder after the backup
+    QTest::addColumn<QStringList>("removed");     // of those, the ones the restore takes away
+    QTest::addColumn<bool>("backupHasCertificates");
+
+    const QStringList trainee6 = {u"Anagrafica/Scheda_Studente_6.jpg"_s, u"Archivio_Prove/Prove_Studente_6.pro"_s};
+    QTest::newRow("a later trainee") << trainee6 << trainee6 << true;
+    QTest::newRow("a later certificate") << QStringList{u"Attestati/Logo_3.jpg"_s} << QStringList{u"Attestati/Logo_3.jpg"_s} << true;
+    QTest::newRow("no certificate archive in the backup") << QStringList{u"Attestati/Logo_3.jpg"_s} << QStringList() << false;
+    QTest::newRow("names the program does not write")
+        << QStringList{u"Anagrafica/Scheda_Studente_07.jpg"_s, u"Anagrafica/Scheda_Studente_8.jpg.bak"_s,
+                       u"Anagrafica/vecchie/Scheda_Studente_9.jpg"_s, u"Archivio_Prove/Prove_Studente_x.pro"_s}
+        << QStringList() << true;
+}
+
+void TestRestore::numberedFilesAboveTheRestoredCountsAreRemoved()
+{
+    QFETCH(QStringList, extra);
+    QFETCH(QStringList, removed);
+    QFETCH(bool, backupHasCertificates);
+
+    if (!backupHasCertificates)
+        QVERIFY(QFile::remove(m_folder->filePath(u"Archivio_Attestati.pro"_s)));
+    const QString zip = m_out->filePath(u"b.zip"_s);
+    Backup::create(m_folder->path(), zip, kWhen);
+    put(m_folder->filePath(u"Archivio_Studenti.pro"_s), records(6, kTraineeSize));
+    put(m_folder->filePath(u"Archivio_Attestati.pro"_s), records(3, kCertificateSize));
+    for (const QString &path : extra)
+        put(m_folder->filePath(path), pseudoPicture(int(path.size())));
+    QVERIFY(!QTest::currentTestFailed());
+    const QMap<QString, QByteArray> before = snapshot(m_folder->path());
+
+    const Backup::Restored restored = Backup::restore(m_folder->path(), zip, kWhen);
+    QCOMPARE(restored.removed, removed.size());
+    const QMap<QString, QByteArray> after = snapshot(m_folder->path());
+    for (const QString &path : extra)
+        QCOMPARE(after.contains(path), !removed.contains(path));
+    // The automatic backup holds them.
+    QTemporaryDir back;
+    Backup::restore(back.path(), restored.automaticBackup, kWhen);
+    for (const QString &path : removed)
+        QCOMPARE(snapshot(back.path()).value(path), before.value(path));
+}
+
+namespace {
+// Throws at the `at`-th file a change replaces, the first `times` times it gets there: a disk that
+// fails in the middle of the restore (and of its second try).
+class FailWhileReplacing
+{
+public:
+    FailWhileReplacing(qint64 at, int times)
+    {
+        CrashPoint::setObserverForTesting([at, times, failed = 0](QStringView point, qint64 n) mutable {
+            if (point == u"applied" && n == at && failed++ < times)
+                throw std::runtime_error("the disk failed");
+        });
+    }
+    ~FailWhileReplacing() { CrashPoint::setObserverForTesting({}); }
+};
+
+QStringList automaticBackups(const QString &folder)
+{
+    return QDir(AutomaticBackups::folder(folder)).entryList({u"*.zip"_s}, QDir::Files, QDir::Name);
+}
+} // namespace
+
+// Replacing fails twice (the restore and its second try): everything is put back from the
+// automatic backup, and no automatic backup is pruned, that of this restore included.
+void TestRestore::restoreStoppedWhileReplacingIsUndoneAndPrunesNothing()
+{
+    const QString zip = m_out->filePath(u"b.zip"_s);
+    Backup::create(m_folder->path(), zip, kWhen);
+    for (int i = 0; i < AutomaticBackups::kBeforeRestoreKept; ++i)
+        Backup::restore(m_folder->path(), zip, kWhen.addSecs(60 * i));
+    put(m_folder->filePath(u"Archivio_Studenti.pro"_s), records(8, kTraineeSize, 3));
+    put(m_folder->filePath(u"Anagrafica/Scheda_Studente_8.jpg"_s), pseudoPicture(8));
+    QVERIFY(!QTest::currentTestFailed());
+    const QMap<QString, QByteArray> before = snapshot(m_folder->path());
+    const QStringList older = automaticBackups(m_folder->path());
+    QCOMPARE(older.size(), AutomaticBackups::kBeforeRestoreKept);
+
+    try {
+        const FailWhileReplacing failing(3, 2);
+        Backup::restore(m_folder->path(), zip, kWhen.addDays(1));
+        QFAIL("the restore went through");
+    } catch (const BackupError &error) {
+        QCOMPARE(error.reason(), Reason::RestoreUndone);
+        QCOMPARE(QFileInfo(error.detail()).fileName(), u"Backup_prima_del_ripristino_2026-03-08_090507.zip"_s);
+    }
+    QCOMPARE(snapshot(m_folder->path()), before);
+    QCOMPARE(automaticBackups(m_folder->path()), older + QStringList{u"Backup_prima_del_ripristino_2026-03-08_090507.zip"_s});
+    QCOMPARE(QDir(AutomaticBackups::folder(m_folder->path())).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(BackupRecovery::run(m_folder->path()).isEmpty());
+}
+
+// Replacing and undoing both fail: the journal stays, no other restore starts, and the next
+// start settles it.
+void TestRestore::restoreNeitherFinishedNorUndoneWaitsForTheNextStart()
+{
+    const QString zip = m_out->filePath(u"b.zip"_s);
+    Backup::create(m_folder->path(), zip, kWhen);
+    const QMap<QString, QByteArray> expected = backedUp(m_folder->path());
+    put(m_folder->filePath(u"Archivio_Studenti.pro"_s), records(8, kTraineeSize, 3));
+    QVERIFY(!QTest::currentTestFailed());
+
+    {
+        const FailWhileReplacing failing(2, 3);
+        try {
+            Backup::restore(m_folder->path(), zip, kWhen);
+            QFAIL("the restore went through");
+        } catch (const BackupError &error) {
+            QCOMPARE(error.reason(), Reason::RestoreIncomplete);
+        }
+        try {
+            Backup::restore(m_folder->path(), zip, kWhen.addSecs(1));
+            QFAIL("a second restore started over an unfinished one");
+        } catch (const BackupError &error) {
+            QCOMPARE(error.reason(), Reason::Unfinished);
+        }
+    }
+    const QList<BackupRecovery::Report> reports = BackupRecovery::run(m_folder->path());
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().outcome, BackupRecovery::Report::Outcome::Undone);
+    QCOMPARE(reports.first().source, zip);
+    QCOMPARE(snapshot(m_folder->path()).value(u"Archivio_Studenti.pro"_s), records(8, kTraineeSize, 3));
+    Backup::restore(m_folder->path(), zip, kWhen.addSecs(2));
+    QCOMPARE(backedUp(m_folder->path()), expected);
+}
+
+void TestRestore::automaticBackupBeingRestoredIsNeverPruned()
+{
+    const QString zip = m_out->filePath(u"b.zip"_s);
+    Backup::create(m_folder->path(), zip, kWhen);
+    QStringList made;
+    for (int i = 0; i < AutomaticBackups::kBeforeRestoreKept; ++i)
+        made.append(Backup::restore(m_folder->path(), zip, kWhen.addSecs(60 * i)).automaticBackup);
+
+    // The oldest one, restored: it would be the one to go.
+    Backup::restore(m_folder->path(), made.first(), kWhen.addSecs(3600));
+    QVERIFY(QFileInfo::exists(made.first()));
+    QCOMPARE(automaticBackups(m_folder->path()).size(), AutomaticBackups::kBeforeRestoreKept + 1);
+}
+
+void TestRestore::sizesBeyondAnyDiskAreRefused()
+{
+    BackupManifest manifest;
+    for (int i = 0; i < 9000; ++i)
+        manifest.files.append({u"Documenti_Allegati/%1"_s.arg(i), qint64(1) << 50, QByteArray(64, 'a')});
+    QVERIFY_THROWS_EXCEPTION(BackupError, manifest.totalSize());
+    manifest.files.resize(10);
+    QCOMPARE(manifest.totalSize(), qint64(10) << 50);
 }
 
 QTEST_GUILESS_MAIN(TestRestore)

@@ -1,20 +1,23 @@
 #include "ui/shell/BackupRipristino.h"
 
+#include "backup/AutomaticBackups.h"
 #include "backup/Backup.h"
 #include "core/Formats.h"
 #include "core/ProgramFolder.h"
 #include "ui/Context.h"
 #include "ui/Prompter.h"
 #include "ui/shell/BackupMessages.h"
+#include "ui/shell/BackupProgressBar.h"
 #include "ui/widgets/GradientBackground.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/QuickFindBox.h"
 #include "ui/widgets/WindowSetup.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 using ListWindow::button;
@@ -24,6 +27,7 @@ namespace {
 
 const QString kCaption = u" Lievitora - Backup e ripristino"_s;
 const QString kFilter = u"Backup di Lievitora (*.zip)|*.zip"_s;
+constexpr int kPathRole = Qt::UserRole;
 
 QLabel *text(QWidget *parent, const char *name, const QRect &geometry, const QString &words)
 {
@@ -34,41 +38,17 @@ QLabel *text(QWidget *parent, const char *name, const QRect &geometry, const QSt
     return label;
 }
 
-// A progress bar with a Cancel button for a long backup or restore. It is never run modally: the
-// work drives it through the progress callback, and it appears only when the work lasts.
-class ProgressShown
+QString kindWords(AutomaticBackups::Kind kind)
 {
-public:
-    ProgressShown(QWidget *parent, const QString &label)
-        : m_dialog(label, u"Annulla"_s, 0, kSteps, parent)
-    {
-        m_dialog.setWindowTitle(kCaption);
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(500);
-        m_dialog.setAutoClose(false);
-        m_dialog.setAutoReset(false);
-        m_dialog.setValue(0);
-    }
-
-    BackupProgress callback()
-    {
-        return [this](qint64 done, qint64 total) {
-            m_dialog.setValue(total > 0 ? int(done * kSteps / total) : kSteps);
-            return !m_dialog.wasCanceled();
-        };
-    }
-
-private:
-    static constexpr int kSteps = 1000;
-    QProgressDialog m_dialog;
-};
+    return kind == AutomaticBackups::Kind::Daily ? u"Backup giornaliero"_s : u"Prima di un ripristino"_s;
+}
 
 } // namespace
 
 BackupRipristino::BackupRipristino(Context &context, QWidget *parent) : QDialog(parent), m_context(context)
 {
     setObjectName(u"frmBackupRipristino"_s);
-    WindowSetup::fixedDialog(*this, kCaption, {560, 384});
+    WindowSetup::fixedDialog(*this, kCaption, {560, 640});
     setStyleSheet(u"#frmBackupRipristino { background: white; }"_s);
 
     ListWindow::picture(this, "imgLogo", {16, 14, 64, 64}, u":/assets/backupripristino/logo.svg"_s);
@@ -91,12 +71,49 @@ BackupRipristino::BackupRipristino(Context &context, QWidget *parent) : QDialog(
          u"Riporta gli archivi allo stato di un backup, dopo averne controllato l'integrità. La password attuale "
          u"non cambia e i file che il backup non contiene restano al loro posto."_s);
 
-    btnChiudi = button(this, "btnChiudi", {428, 338, 116, 32}, u"Chiudi"_s);
+    whiteBox(this, {16, 336, 528, 246}, Look::kBoxOutline);
+    text(this, "lblAutomatici", {32, 346, 496, 60},
+         u"Backup automatici: Lievitora salva da sé gli archivi alla prima chiusura di ogni giorno e prima di "
+         u"ogni ripristino. Per tornare a uno di questi stati, sceglierlo e premere Ripristina."_s);
+    lstAutomatici = place<QTreeWidget>(this, "lstAutomatici", {32, 410, 496, 120});
+    lstAutomatici->setColumnCount(3);
+    lstAutomatici->setHeaderLabels({u"Data e ora"_s, u"Backup"_s, u"Dimensione"_s});
+    lstAutomatici->setRootIsDecorated(false);
+    lstAutomatici->setUniformRowHeights(true);
+    lstAutomatici->setAllColumnsShowFocus(true);
+    lstAutomatici->setAccessibleName(u"Backup automatici"_s);
+    lstAutomatici->header()->setSectionResizeMode(QHeaderView::Stretch);
+    lstAutomatici->header()->setSectionsMovable(false);
+    btnRipristinaAutomatico = button(this, "btnRipristinaAutomatico", {348, 538, 180, 34}, u"Ripristina"_s);
+    btnRipristinaAutomatico->setToolTip(u"Ripristina il backup automatico scelto nell'elenco"_s);
+
+    btnChiudi = button(this, "btnChiudi", {428, 594, 116, 32}, u"Chiudi"_s);
     btnChiudi->setFont(QFont());
 
     connect(btnCreaBackup, &QPushButton::clicked, this, &BackupRipristino::btnCreaBackupClick);
     connect(btnRipristinaBackup, &QPushButton::clicked, this, &BackupRipristino::btnRipristinaBackupClick);
+    connect(btnRipristinaAutomatico, &QPushButton::clicked, this, &BackupRipristino::btnRipristinaAutomaticoClick);
+    connect(lstAutomatici, &QTreeWidget::itemDoubleClicked, this, &BackupRipristino::btnRipristinaAutomaticoClick);
+    connect(lstAutomatici, &QTreeWidget::itemSelectionChanged, this,
+            [this] { btnRipristinaAutomatico->setEnabled(!lstAutomatici->selectedItems().isEmpty()); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::close);
+    listAutomaticBackups();
+}
+
+void BackupRipristino::listAutomaticBackups()
+{
+    lstAutomatici->clear();
+    for (const AutomaticBackups::Entry &entry : AutomaticBackups::list(ProgramFolder::path())) {
+        auto *line = new QTreeWidgetItem(lstAutomatici, {entry.made.toString(u"dd/MM/yyyy hh:mm"_s), kindWords(entry.kind),
+                                                        BackupMessages::size(entry.size)});
+        line->setData(0, kPathRole, entry.path);
+        line->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (lstAutomatici->topLevelItemCount() == 0) {
+        auto *none = new QTreeWidgetItem(lstAutomatici, {u"Nessun backup automatico"_s});
+        none->setFlags(Qt::NoItemFlags);
+    }
+    btnRipristinaAutomatico->setEnabled(false);
 }
 
 void BackupRipristino::btnCreaBackupClick()
@@ -113,7 +130,7 @@ void BackupRipristino::btnCreaBackupClick()
 
     try {
         const Backup::Summary summary = [&] {
-            ProgressShown progress(this, u"Creazione del backup in corso..."_s);
+            BackupProgressBar progress(this, kCaption, u"Creazione del backup in corso..."_s);
             return Backup::create(ProgramFolder::path(), zipPath, now, progress.callback());
         }(); // the progress bar is gone before the message shows
         m_context.prompter.message(this, MessageKind::Information, BackupMessages::created(summary, zipPath));
@@ -121,6 +138,8 @@ void BackupRipristino::btnCreaBackupClick()
         const bool cancelled = error.reason() == BackupError::Reason::Cancelled;
         m_context.prompter.message(this, cancelled ? MessageKind::Information : MessageKind::Error,
                                    BackupMessages::createFailed(error, zipPath));
+    } catch (const std::exception &) {
+        m_context.prompter.message(this, MessageKind::Error, BackupMessages::unexpectedFailure());
     }
 }
 
@@ -130,25 +149,39 @@ void BackupRipristino::btnRipristinaBackupClick()
     request.title = u"Ripristina backup"_s;
     request.filter = kFilter;
     const QString zipPath = m_context.prompter.openFileName(this, request);
-    if (zipPath.isEmpty())
-        return;
+    if (!zipPath.isEmpty())
+        restoreFrom(zipPath);
+}
 
+void BackupRipristino::btnRipristinaAutomaticoClick()
+{
+    const QList<QTreeWidgetItem *> chosen = lstAutomatici->selectedItems();
+    if (!chosen.isEmpty())
+        restoreFrom(chosen.first()->data(0, kPathRole).toString());
+}
+
+void BackupRipristino::restoreFrom(const QString &zipPath)
+{
     using Reason = BackupError::Reason;
     try {
         const BackupManifest manifest = Backup::readManifest(zipPath);
         if (!m_context.prompter.confirm(this, BackupMessages::confirmRestore(manifest)))
             return;
         const Backup::Restored restored = [&] {
-            ProgressShown progress(this, u"Ripristino del backup in corso..."_s);
+            BackupProgressBar progress(this, kCaption, u"Ripristino del backup in corso..."_s);
             return Backup::restore(ProgramFolder::path(), zipPath, m_context.clock.now(), progress.callback());
         }();
         m_context.prompter.message(this, MessageKind::Information, BackupMessages::restored(restored));
     } catch (const BackupError &error) {
         const Reason reason = error.reason();
         const MessageKind kind = reason == Reason::Cancelled ? MessageKind::Information
-            : reason == Reason::RestoreIncomplete || reason == Reason::CannotWrite || reason == Reason::CannotRead
+            : reason == Reason::RestoreIncomplete || reason == Reason::RestoreUndone || reason == Reason::CannotWrite
+                || reason == Reason::CannotRead
             ? MessageKind::Error
             : MessageKind::Warning;
         m_context.prompter.message(this, kind, BackupMessages::restoreFailed(error));
+    } catch (const std::exception &) {
+        m_context.prompter.message(this, MessageKind::Error, BackupMessages::unexpectedFailure());
     }
+    listAutomaticBackups();
 }

@@ -5,9 +5,11 @@
 struct Context;
 class QLabel;
 class QPushButton;
+class QTreeWidget;
 
 // frmBackupRipristino: makes a backup of every archive of the program folder into one ZIP file, or
-// restores one. Opened from the start screen's footer.
+// restores one: chosen on the disk, or one of the automatic backups listed with their dates.
+// Opened from the start screen's footer.
 class BackupRipristino : public QDialog
 {
     Q_OBJECT
@@ -18,12 +20,19 @@ public:
     QLabel *lblSpiegazione;
     QPushButton *btnCreaBackup;
     QPushButton *btnRipristinaBackup;
+    QTreeWidget *lstAutomatici;         // newest first; each line keeps its ZIP's path
+    QPushButton *btnRipristinaAutomatico;
     QPushButton *btnChiudi;
+
+    // Fills lstAutomatici from the automatic-backups folder.
+    void listAutomaticBackups();
 
 private:
     void btnCreaBackupClick();
     void btnRipristinaBackupClick();
+    void btnRipristinaAutomaticoClick();
+    // Asks, restores `zipPath` with a progress bar, and tells how it went.
+    void restoreFrom(const QString &zipPath);
 
     Context &m_context;
 };
-

@@ -1,5 +1,6 @@
 #include "ui/shell/Program.h"
 
+#include "core/ProgramFolder.h"
 #include "ui/Context.h"
 #include "ui/certificates/Attestati.h"
 #include "ui/courses/ApriCatalogo.h"
@@ -8,8 +9,10 @@
 #include "ui/courses/MenuCorsi.h"
 #include "ui/shell/Avvio.h"
 #include "ui/shell/CambiaPassword.h"
+#include "ui/shell/DailyBackup.h"
 #include "ui/shell/Info.h"
 #include "ui/shell/Password.h"
+#include "ui/shell/StartupRecovery.h"
 #include "ui/students/Studenti.h"
 #include "ui/widgets/Guida.h"
 #include "ui/widgets/WindowSetup.h"
@@ -66,13 +69,13 @@ Program::Program(Context &context) : m_context(context)
 
     connect(m_password, &Password::loggedIn, this, [this] { WindowSetup::showMaximized(*m_avvio); });
     connect(m_password, &Password::changeRequested, this, [this] { m_cambiaPassword->show(); });
-    connect(m_password, &Password::exitRequested, this, &Program::quitRequested);
+    connect(m_password, &Password::exitRequested, this, [this] { end(m_password); });
     connect(m_cambiaPassword, &CambiaPassword::closed, m_password, &Password::returnFromChange);
 
     connect(m_avvio, &Avvio::studentsRequested, this, [this] { showWorkspace(m_studenti); });
     connect(m_avvio, &Avvio::coursesRequested, this, [this] { showWorkspace(m_menuCorsi); });
     connect(m_avvio, &Avvio::certificatesRequested, this, [this] { showWorkspace(m_attestati); });
-    connect(m_avvio, &Avvio::exitRequested, this, &Program::quitRequested);
+    connect(m_avvio, &Avvio::exitRequested, this, [this] { end(m_avvio); });
     for (Workspace *workspace : {m_studenti, m_attestati, static_cast<Workspace *>(m_corsi)})
         connect(workspace, &Workspace::closed, this, [this, workspace] { backToStart(workspace); });
 
@@ -96,7 +99,14 @@ Program::~Program() = default;
 
 void Program::start()
 {
+    StartupRecovery::run(m_context, ProgramFolder::path());
     m_password->show();
+}
+
+void Program::end(QWidget *from)
+{
+    DailyBackup::runIfDue(m_context, from, ProgramFolder::path());
+    emit quitRequested();
 }
 
 QStringList Program::creationOrder() const

@@ -26,7 +26,8 @@ public:
     explicit Program(Context &context);
     ~Program() override;
 
-    // Shows the password window, the only visible one at first.
+    // Settles a restore the last session left unfinished, then shows the password window, the only
+    // visible one at first.
     void start();
 
     Password *password() const { return m_password; }
@@ -42,6 +43,7 @@ public:
     QStringList creationOrder() const;
 
 signals:
+    // After the day's automatic backup, when one is due.
     void quitRequested();
 
 private:
@@ -49,6 +51,7 @@ private:
     // From one window of the course catalogue to the next one, hiding the first.
     void leadOn(QWidget *from, QWidget *to);
     void backToStart(QWidget *workspace);
+    void end(QWidget *from);
     template<class W, class... Args> W *create(Args &&...args);
 
     Context &m_context;

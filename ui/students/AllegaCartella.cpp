@@ -34,10 +34,10 @@ QString cannotOpenMessage()
            u"file della cartella dei documenti allegati."_s;
 }
 
-QString cannotAttachMessage()
+QString cannotAttachMessage(const QString &refused)
 {
-    return u"Attenzione: il file scelto non può essere allegato perché il suo nome contiene caratteri non "
-           u"ammessi."_s;
+    return u"Attenzione: il file scelto non può essere allegato perché il suo nome contiene %1, che non è "
+           u"ammesso nei nomi dei documenti allegati.\r\n\r\nRinominare il file e sceglierlo di nuovo."_s.arg(refused);
 }
 
 } // namespace
@@ -142,10 +142,10 @@ void AllegaCartella::btnSfogliaClick(int number)
         this, {u"Selezionare il file da allegare:"_s, u"Tutti i file (*.*)|*.*"_s, {}, {}});
     if (picked.isEmpty())
         return;
-    // Only a bare name can be kept and opened again from the attachments folder.
+    // Only a plain name can be kept, opened again from the attachments folder, backed up and restored.
     const QString name = Attachments::nameOf(picked);
-    if (!Attachments::isBareName(name)) {
-        m_context.prompter.message(this, MessageKind::Warning, cannotAttachMessage());
+    if (const QString refused = Attachments::refusedCharacter(name); !refused.isEmpty()) {
+        m_context.prompter.message(this, MessageKind::Warning, cannotAttachMessage(refused));
         return;
     }
     slot(number).txtFile->setText(name);

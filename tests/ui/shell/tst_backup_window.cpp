@@ -1,3 +1,4 @@
+#include "backup/AutomaticBackups.h"
 #include "backup/Backup.h"
 #include "core/RecordFile.h"
 #include "tests/backup/BackupFixtures.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <future>
@@ -226,6 +228,90 @@ private slots:
             QCOMPARE(shown[i].kind, messages[i].kind);
             QVERIFY2(shown[i].text.startsWith(messages[i].text), qPrintable(shown[i].text));
         }
+        QCOMPARE(snapshot(folder->path()), before);
+    }
+
+    // The automatic backups, newest first with their date and kind: one is restored by choosing it
+    // and pressing Ripristina (or by a double click), then answering Yes.
+    void automaticBackupIsRestoredFromTheList()
+    {
+        QCOMPARE(itemTexts(window->lstAutomatici), QStringList{u"Nessun backup automatico"_s});
+        QVERIFY(!window->btnRipristinaAutomatico->isEnabled());
+
+        AutomaticBackups::makeDaily(folder->path(), kWhen.addDays(-1));
+        const QMap<QString, QByteArray> yesterday = backedUp(folder->path());
+        put(folder->file(u"Archivio_Studenti.pro"_s), records(30, kTraineeSize, 9));
+        QVERIFY(!QTest::currentTestFailed());
+        const QString zip = backupNow();
+        prompter.fileAnswers.enqueue(zip);
+        click(window->btnRipristinaBackup); // makes the backup of the state before it, listed too
+        prompter.clear();
+
+        QCOMPARE(window->lstAutomatici->topLevelItemCount(), 2);
+        const QTreeWidgetItem *newest = window->lstAutomatici->topLevelItem(0);
+        QCOMPARE(newest->text(0), u"07/03/2026 09:05"_s);
+        QCOMPARE(newest->text(1), u"Prima di un ripristino"_s);
+        const QTreeWidgetItem *daily = window->lstAutomatici->topLevelItem(1);
+        QCOMPARE(daily->text(0), u"06/03/2026 09:05"_s);
+        QCOMPARE(daily->text(1), u"Backup giornaliero"_s);
+        QVERIFY2(daily->text(2).endsWith(u" kB"_s), qPrintable(daily->text(2)));
+
+        clickRow(window->lstAutomatici, 1);
+        QVERIFY(window->btnRipristinaAutomatico->isEnabled());
+        click(window->btnRipristinaAutomatico);
+        const QList<FakePrompter::Call> shown = prompter.messages();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].kind, Kind::Confirm);
+        QVERIFY2(shown[0].text.startsWith(u"Ripristinare il backup del 06/03/2026 alle 09:05?"_s), qPrintable(shown[0].text));
+        QVERIFY2(shown[1].text.startsWith(u"Ripristino completato"_s), qPrintable(shown[1].text));
+        QCOMPARE(backedUp(folder->path()), yesterday);
+        QCOMPARE(window->lstAutomatici->topLevelItemCount(), 3);
+
+        // A double click on a line does the same.
+        prompter.clear();
+        prompter.confirmAnswers.enqueue(false);
+        doubleClickRow(window->lstAutomatici, 0);
+        QCOMPARE(prompter.messages().size(), 1);
+        QCOMPARE(prompter.messages().first().kind, Kind::Confirm);
+    }
+
+    // A file put into a data folder by hand whose name a restore would refuse: the message names it
+    // and says why, instead of blaming another copy of the program.
+    void oddFileNameIsNamedInTheMessage()
+    {
+        put(folder->file(u"Documenti_Allegati/Diploma\tRossi.pdf"_s), "odd"_ba);
+        QVERIFY(!QTest::currentTestFailed());
+        const QString zip = outFile(u"scelto.zip"_s);
+        prompter.fileAnswers.enqueue(zip);
+        click(window->btnCreaBackup);
+        QCOMPARE(prompter.onlyMessage(),
+                 u"Attenzione: il file \"Documenti_Allegati/Diploma\u2409Rossi.pdf\" della cartella del programma ha un "
+                 u"nome che contiene una tabulazione, che un ripristino non accetterebbe. Rinominarlo, o spostarlo fuori "
+                 u"dalla cartella del programma, e riprovare. Il backup non è stato creato."_s);
+        QCOMPARE(prompter.messages().first().kind, Kind::Error);
+        QVERIFY(!QFileInfo::exists(zip));
+    }
+
+    // A folder the restore would write into is read-only: the message names it, nothing changes.
+    void readOnlyFolderIsNamedBeforeAnythingChanges()
+    {
+        const QString zip = backupNow();
+        put(folder->file(u"Archivio_Studenti.pro"_s), records(30, kTraineeSize, 9));
+        QVERIFY(!QTest::currentTestFailed());
+        const QMap<QString, QByteArray> before = snapshot(folder->path());
+        const QString photos = folder->file(u"Anagrafica"_s);
+        QVERIFY(QFile::setPermissions(photos, QFile::ReadOwner | QFile::ExeOwner));
+        prompter.fileAnswers.enqueue(zip);
+        click(window->btnRipristinaBackup);
+        QVERIFY(QFile::setPermissions(photos, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        const QList<FakePrompter::Call> shown = prompter.messages();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[1].kind, Kind::Error);
+        QCOMPARE(shown[1].text, u"Attenzione: il ripristino deve scrivere in \"Anagrafica\", ma il sistema non lo "
+                                u"permette. Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                u"installazione del programma e nelle sue cartelle. Nessun file della cartella del "
+                                u"programma è stato modificato."_s);
         QCOMPARE(snapshot(folder->path()), before);
     }
 

@@ -239,14 +239,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(stored(u"diploma.pdf"_s)));
     }
 
-    // On some systems a file name may hold a backslash or a colon; such a name could never be
-    // opened again from the attachments folder, so it is not taken.
-    void pickedNameThatIsNotBareIsRefused()
+    // On some systems a file name may hold a backslash, a colon or a control character; such a
+    // name could not be opened again from the attachments folder, or backed up and restored, so
+    // it is not taken, and the message says which character is in the way.
+    void pickedNameThatIsNotPlainIsRefused_data()
     {
-        const QString picked = pickable(u"scan\\2026.pdf"_s, "scan");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("backslash") << u"scan\\2026.pdf"_s << u"il carattere \"\\\""_s;
+        QTest::newRow("colon") << u"scan:2026.pdf"_s << u"il carattere \":\""_s;
+        QTest::newRow("tab") << u"scan\t2026.pdf"_s << u"una tabulazione"_s;
+        QTest::newRow("line break") << u"scan\n2026.pdf"_s << u"un ritorno a capo"_s;
+        QTest::newRow("escape") << u"scan\x1b" "2026.pdf"_s << u"un carattere di controllo"_s;
+    }
+
+    void pickedNameThatIsNotPlainIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, refused);
+        const QString picked = pickable(name, "scan");
         open(attachments({u"vecchio.pdf"_s}));
         pick(1, picked);
-        QCOMPARE(prompter.messages().size(), 1);
+        QCOMPARE(prompter.onlyMessage(),
+                 u"Attenzione: il file scelto non può essere allegato perché il suo nome contiene %1, che non è "
+                 u"ammesso nei nomi dei documenti allegati.\r\n\r\nRinominare il file e sceglierlo di nuovo."_s.arg(refused));
         QCOMPARE(prompter.messages().first().kind, FakePrompter::Kind::Warning);
         QCOMPARE(window->slot(1).txtFile->text(), u"vecchio.pdf"_s);
         QVERIFY(QDir(Attachments::folder()).isEmpty());

@@ -1,0 +1,3 @@
+#include "backup/Log.h"
+
+Q_LOGGING_CATEGORY(lcBackup, "lievitora.backup")
