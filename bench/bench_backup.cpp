@@ -1,7 +1,9 @@
 // Backup and restore of a program folder with 10,000 trainees, each with a photo (about 25 KB, as
-// a small JPEG is) and a test file, plus courses, certificates with logos and attachments: the time
-// to make the ZIP, to restore it over the folder (the automatic backup of the current state
-// included) and to restore it into an empty folder.
+// a small JPEG is) and a test file, plus courses, certificates with logos and attachments, set
+// beside Info-ZIP on the same folder in the same run: our backup against `zip -r -q` of the
+// folder, our restore into an empty folder against `unzip -q` of the same backup into another
+// one. Then the restore over the folder itself (the automatic backup of the current state
+// included), for the record.
 // Usage: bench_backup [folder for the temporary data, default the system's temporary folder]
 #include "backup/Backup.h"
 
@@ -10,11 +12,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +94,31 @@ double seconds(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// Each timing starts with nothing left to write back from the step before.
+double timed(const std::function<void()> &step)
+{
+    ::sync();
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    return seconds(timer);
+}
+
+// Runs an Info-ZIP command in `folder`; false when it is not installed.
+bool infoZip(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return false;
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(path, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qFatal("%s failed", qPrintable(program));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -96,8 +126,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
     QTemporaryDir folder(base + u"/bench_backup_XXXXXX"_s), empty(base + u"/bench_restore_XXXXXX"_s),
-        out(base + u"/bench_zip_XXXXXX"_s);
-    if (!folder.isValid() || !empty.isValid() || !out.isValid())
+        unzipped(base + u"/bench_unzip_XXXXXX"_s), out(base + u"/bench_zip_XXXXXX"_s);
+    if (!folder.isValid() || !empty.isValid() || !unzipped.isValid() || !out.isValid())
         qFatal("cannot make the temporary folders under %s", qPrintable(base));
 
     QElapsedTimer timer;
@@ -107,17 +137,27 @@ int main(int argc, char **argv)
 
     const QDateTime when = QDateTime::currentDateTime();
     const QString zip = out.filePath(Backup::proposedFileName(when));
-    timer.restart();
-    const Backup::Summary summary = Backup::create(folder.path(), zip, when);
-    std::printf("backup:                  %6.2f s  (%d files, ZIP %.1f MB)\n", seconds(timer), summary.files,
-                summary.zipSize / 1e6);
+    Backup::Summary summary;
+    const double ours = timed([&] { summary = Backup::create(folder.path(), zip, when); });
+    std::printf("backup: %d files, ZIP %.1f MB\n", summary.files, summary.zipSize / 1e6);
+    bool haveZip = false;
+    const double theirs = timed([&] { haveZip = infoZip(u"zip"_s, {u"-r"_s, u"-q"_s, out.filePath(u"info-zip.zip"_s), u"."_s}, folder.path()); });
+    if (haveZip)
+        std::printf("backup vs zip: ours %.2f s, zip %.2f s, ratio %.2f\n", ours, theirs, ours / theirs);
+    else
+        std::printf("backup: ours %.2f s (zip is not installed: scripts/install-deps.sh)\n", ours);
 
-    timer.restart();
-    Backup::restore(folder.path(), zip, when);
-    std::printf("restore over the folder: %6.2f s  (automatic backup of the current state included)\n", seconds(timer));
+    Backup::Restored restored;
+    const double oursRestore = timed([&] { restored = Backup::restore(empty.path(), zip, when); });
+    bool haveUnzip = false;
+    const double theirsRestore = timed([&] { haveUnzip = infoZip(u"unzip"_s, {u"-q"_s, zip, u"-d"_s, unzipped.path()}, base); });
+    if (haveUnzip)
+        std::printf("restore vs unzip: ours %.2f s, unzip %.2f s, ratio %.2f\n", oursRestore, theirsRestore,
+                    oursRestore / theirsRestore);
+    else
+        std::printf("restore into an empty folder: ours %.2f s (unzip is not installed)\n", oursRestore);
 
-    timer.restart();
-    const Backup::Restored restored = Backup::restore(empty.path(), zip, when);
-    std::printf("restore into an empty folder: %6.2f s  (%d files)\n", seconds(timer), restored.files);
+    const double over = timed([&] { Backup::restore(folder.path(), zip, when.addSecs(1)); });
+    std::printf("restore over the folder: %.2f s (automatic backup of the current state included)\n", over);
     return 0;
 }

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fontconfig
   poppler-utils
   xvfb xauth x11-utils imagemagick xdotool
+  zip unzip  # Info-ZIP: bench_backup measures the backup and the restore beside them
   libbenchmark-dev
   libquazip1-qt6-dev
   libsqlite3-dev
