@@ -10,29 +10,13 @@
 #include "ui/shell/Avvio.h"
 #include "ui/shell/CambiaPassword.h"
 #include "ui/shell/DailyBackup.h"
-#include "ui/shell/Info.h"
 #include "ui/shell/Password.h"
 #include "ui/shell/StartupRecovery.h"
 #include "ui/students/Studenti.h"
-#include "ui/widgets/Guida.h"
 #include "ui/widgets/WindowSetup.h"
 #include "ui/widgets/Workspace.h"
 
-#include <QDialog>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The start-up instance of a secondary window that is not built yet; it is never shown.
-QWidget *pendingSecondary(const char *name)
-{
-    auto *dialog = new QDialog;
-    dialog->setObjectName(QString::fromLatin1(name));
-    return dialog;
-}
-
-} // namespace
 
 template<class W, class... Args>
 W *Program::create(Args &&...args)
@@ -44,28 +28,17 @@ W *Program::create(Args &&...args)
 
 Program::Program(Context &context) : m_context(context)
 {
+    // The windows that live from start-up to exit, in the program's order. Every secondary window
+    // is built afresh by its caller each time it opens.
     m_password = create<Password>(context);
     m_avvio = create<Avvio>(context);
     m_cambiaPassword = create<CambiaPassword>(context);
-    create<Guida>(context);
-    create<Info>(context);
-    create<Splash>(context);
     m_studenti = create<Studenti>(context);
-    for (const char *name : {"frmZoom", "frmAllegaCartella", "frmCodFisc", "frmPartitaIva", "frmWebCam",
-                             "frmSlideshow_Studenti", "frmTrovaStudenti", "frmAnteprimaStudenti",
-                             "frmStampaStudenti", "frmProve_Sostenute"})
-        m_windows.emplace_back(pendingSecondary(name));
     m_attestati = create<Attestati>(context);
-    for (const char *name : {"frmDatiAttestato", "frmAnteprimaAttestato", "frmStampaAttestato", "frmMenuBordi",
-                             "frmTrovaAttestati"})
-        m_windows.emplace_back(pendingSecondary(name));
     m_menuCorsi = create<MenuCorsi>(context);
     m_creaCatalogo = create<CreaCatalogo>(context);
     m_apriCatalogo = create<ApriCatalogo>(context);
     m_corsi = create<Corsi>(context);
-    for (const char *name : {"frmCalendario", "frmDaConfermare", "frmTrovaLezioni", "frmExpCorso",
-                             "frmAnteprimaLezione", "frmStampaLezione"})
-        m_windows.emplace_back(pendingSecondary(name));
 
     connect(m_password, &Password::loggedIn, this, [this] { WindowSetup::showMaximized(*m_avvio); });
     connect(m_password, &Password::changeRequested, this, [this] { m_cambiaPassword->show(); });

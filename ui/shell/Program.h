@@ -17,8 +17,8 @@ class Password;
 class Workspace;
 class QWidget;
 
-// Creates every window once at start-up, in the program's fixed order, and leads from one to the
-// other: password, start screen, workspaces and back.
+// The composition root: creates the long-lived windows once at start-up, in the program's fixed
+// order, and leads from one to the other: password, start screen, workspaces and back.
 class Program : public QObject
 {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     ApriCatalogo *apriCatalogo() const { return m_apriCatalogo; }
     Corsi *corsi() const { return m_corsi; }
     Workspace *attestati() const { return m_attestati; }
-    // Object names of the windows in the order they were created.
+    // Object names of the long-lived windows in the order they were created.
     QStringList creationOrder() const;
 
 signals:

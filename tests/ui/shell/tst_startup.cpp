@@ -59,17 +59,13 @@ private slots:
         finish();
     }
 
-    void everyWindowIsCreatedOnceInOrder()
+    // The windows that live from start-up to exit, each once, in the program's order; the secondary
+    // windows are built by their callers when they open.
+    void longLivedWindowsAreCreatedOnceInOrder()
     {
         const QStringList expected = {
-            u"frmPassword"_s, u"frmAvvio"_s, u"frmCambiaPassword"_s, u"frmGuida"_s, u"frmInfo"_s, u"frmSplash"_s,
-            u"frmStudenti"_s, u"frmZoom"_s, u"frmAllegaCartella"_s, u"frmCodFisc"_s, u"frmPartitaIva"_s,
-            u"frmWebCam"_s, u"frmSlideshow_Studenti"_s, u"frmTrovaStudenti"_s, u"frmAnteprimaStudenti"_s,
-            u"frmStampaStudenti"_s, u"frmProve_Sostenute"_s, u"frmAttestati"_s, u"frmDatiAttestato"_s,
-            u"frmAnteprimaAttestato"_s, u"frmStampaAttestato"_s, u"frmMenuBordi"_s, u"frmTrovaAttestati"_s,
-            u"frmMenuCorsi"_s, u"frmCreaCatalogo"_s, u"frmApriCatalogo"_s, u"frmCorsi"_s, u"frmCalendario"_s,
-            u"frmDaConfermare"_s, u"frmTrovaLezioni"_s, u"frmExpCorso"_s, u"frmAnteprimaLezione"_s,
-            u"frmStampaLezione"_s};
+            u"frmPassword"_s, u"frmAvvio"_s, u"frmCambiaPassword"_s, u"frmStudenti"_s, u"frmAttestati"_s,
+            u"frmMenuCorsi"_s, u"frmCreaCatalogo"_s, u"frmApriCatalogo"_s, u"frmCorsi"_s};
         QCOMPARE(program->creationOrder(), expected);
     }
 
