@@ -3,7 +3,7 @@
 #include "ui/Context.h"
 #include "ui/Prompter.h"
 #include "ui/shell/Program.h"
-#include "ui/students/CameraSource.h"
+#include "ui/students/SystemCameraSource.h"
 
 #include <QApplication>
 #include <QIcon>

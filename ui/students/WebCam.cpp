@@ -1,9 +1,9 @@
 #include "ui/students/WebCam.h"
 
 #include "ui/CallerTag.h"
+#include "ui/CameraSource.h"
 #include "ui/Context.h"
 #include "ui/Prompter.h"
-#include "ui/students/CameraSource.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PhotoBox.h"
 #include "ui/widgets/PictureToDisk.h"

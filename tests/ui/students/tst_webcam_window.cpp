@@ -1,5 +1,5 @@
 #include "tests/support/WindowFixture.h"
-#include "ui/students/CameraSource.h"
+#include "ui/students/SystemCameraSource.h"
 #include "ui/students/WebCam.h"
 #include "ui/widgets/PhotoBox.h"
 

@@ -4,13 +4,6 @@
 #include <QMutex>
 #include <QObject>
 
-#include <memory>
-
-class QCamera;
-class QMediaCaptureSession;
-class QVideoFrame;
-class QVideoSink;
-
 // The camera as the capture window sees it: switch on, switch off, and the newest frame.
 //
 // A camera delivers frames on its own thread, often faster than a busy user-interface thread takes
@@ -52,30 +45,4 @@ private:
     QImage m_latest;
     bool m_notified = false;
     bool m_accepting = false;
-};
-
-// The system's default video input through Qt Multimedia. The device is looked up at every start,
-// so a camera plugged in while the program runs is found.
-class SystemCameraSource final : public CameraSource
-{
-    Q_OBJECT
-public:
-    explicit SystemCameraSource(QObject *parent = nullptr);
-    ~SystemCameraSource() override;
-
-    bool isAvailable() const override;
-
-protected:
-    bool startCamera() override;
-    void stopCamera() override;
-
-private:
-    void deliver(const QVideoFrame &frame);
-
-    QMutex m_delivering; // held while a frame is converted on the camera's thread
-    std::unique_ptr<QVideoSink> m_sink; // outlives the session that feeds it
-    std::unique_ptr<QMediaCaptureSession> m_session;
-    QCamera *m_camera = nullptr; // a child of this source, released with deleteLater
-    bool m_starting = false;
-    bool m_startFailed = false;
 };
