@@ -10,11 +10,6 @@ QString fileName() { return u"Archivio_Attestati.pro"_s; }
 
 QString path() { return ProgramFolder::path() + fileName(); }
 
-QString controlName(int fieldIndex)
-{
-    return u"txt"_s + QLatin1StringView(kFields[fieldIndex].name);
-}
-
 int indexOf(QLatin1StringView fieldName)
 {
     return kLayout.indexOf(fieldName);

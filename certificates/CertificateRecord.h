@@ -15,8 +15,7 @@ namespace CertificateRecord {
 
 inline constexpr int kSize = 2019;
 
-// Fields 1-10 are the texts of the certificate, each shown by the workspace label "txt" + name;
-// field 11 is the border identifier, held by the workspace's hidden label "txtBordo".
+// Fields 1-10 are the texts of the certificate; field 11 is the identifier of its border.
 inline constexpr Field kFields[] = {
     {"DenominazioneEnte", 0, 250},    {"RecapitiEnte", 251, 250},
     {"NomeAttestato", 502, 250},      {"NomeIntestatario", 753, 250},
@@ -37,8 +36,6 @@ static_assert(isPackedShortText(kFields, kSize), "the certificate record must be
 QString fileName(); // "Archivio_Attestati.pro"
 QString path();     // in the program folder
 
-// "txtDenominazioneEnte" ... "txtFirma02", and "txtBordo" for the border identifier.
-QString controlName(int fieldIndex);
 int indexOf(QLatin1StringView fieldName); // -1 when there is no such field
 
 } // namespace CertificateRecord

@@ -39,7 +39,7 @@ struct MandatoryField {
 };
 
 struct MissingField {
-    QString field;   // the field's name; its edit is "txt" + name and takes the focus
+    QString field;   // the field's name; the window focuses the field's control
     QString message; // shown in a warning box
 };
 

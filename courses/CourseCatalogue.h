@@ -11,7 +11,7 @@ namespace CourseCatalogue {
 // The course files of the folder (not of its sub-folders), by file name with the extension, in
 // A-Z-folded order as the course list shows them.
 QStringList list(const QString &folder);
-// lblCreati: "Sono stati creati " + count + " corsi."
+// The count line of the course list: "Sono stati creati " + count + " corsi."
 QString countText(qsizetype count);
 
 struct Created {

@@ -16,12 +16,6 @@ QLatin1StringView fieldName(int fieldIndex)
     return QLatin1StringView(kFields[fieldIndex].name);
 }
 
-QString controlName(int fieldIndex)
-{
-    const QString prefix = fieldIndex == Confermata ? u"chk"_s : u"txt"_s;
-    return prefix + fieldName(fieldIndex);
-}
-
 int indexOf(QLatin1StringView name)
 {
     return kLayout.indexOf(name);

@@ -47,8 +47,6 @@ static_assert(kFieldCount == 10);
 static_assert(isPackedZeroTerminated(kFields, kFieldCount, kSize),
               "the lesson record must be packed and end at byte 5896");
 
-// The workspace control that shows a field: "txt" + name, and "chkConfermata" for the flag.
-QString controlName(int fieldIndex);
 QLatin1StringView fieldName(int fieldIndex);
 int indexOf(QLatin1StringView fieldName); // -1 when there is no such field
 

@@ -16,8 +16,8 @@
 // is also the entry of the unconfirmed lessons list.
 namespace LessonSearch {
 
-// The six filters, in the order of the filter panel (and of its Enter ring). Each filter edit is
-// "txt" + field and searches the lesson field of that name.
+// The six filters, in the order of the filter panel (and of its Enter ring). Each one searches the
+// lesson field of its name.
 struct Filter {
     LessonRecord::FieldIndex field;
     const char16_t *caption;
@@ -74,7 +74,7 @@ QStringList search(const QString &coursePath, const FilterTexts &filters);
 void showLessonsWithLine(const QString &coursePath, QStringView line,
                          const std::function<void(qint64 recordNumber, const Lesson &lesson)> &show);
 
-// lblTrovate: "Il presente riepilogo contiene " + count + " schede."
+// The count line: "Il presente riepilogo contiene " + count + " schede."
 QString countText(qsizetype lineCount);
 QString printTitle();   // "Riepilogo lezioni programmate"
 

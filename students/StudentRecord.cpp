@@ -10,12 +10,6 @@ QString fileName() { return u"Archivio_Studenti.pro"_s; }
 
 QString path() { return ProgramFolder::path() + fileName(); }
 
-QString controlName(int fieldIndex)
-{
-    const QString prefix = fieldIndex < kEditCount ? u"txt"_s : u"lbl"_s;
-    return prefix + QLatin1StringView(kFields[fieldIndex].name);
-}
-
 int indexOf(QLatin1StringView fieldName)
 {
     return kLayout.indexOf(fieldName);

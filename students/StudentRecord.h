@@ -15,8 +15,8 @@ namespace StudentRecord {
 
 inline constexpr int kSize = 3389;
 
-// Fields 1-26 are the workspace edits ("txt" + name), fields 27-32 its invisible attachment labels
-// ("lbl" + name): three file names first, then the three descriptions.
+// Fields 1-26 are typed in the workspace's edits, fields 27-32 are the attachments: three file names
+// first, then the three descriptions.
 inline constexpr Field kFields[] = {
     {"Studente", 0, 50},       {"Sesso", 51, 1},          {"DataNasc", 53, 10},
     {"Cittadinanza", 64, 50},  {"LuogoNasc", 115, 50},    {"Indirizzo", 166, 120},
@@ -41,8 +41,6 @@ static_assert(isPackedShortText(kFields, kSize), "the trainee record must be pac
 QString fileName(); // "Archivio_Studenti.pro"
 QString path();     // in the program folder
 
-// "txtStudente" ... "txtNote" for the edits, "lblFile01" ... "lblDesc03" for the labels.
-QString controlName(int fieldIndex);
 int indexOf(QLatin1StringView fieldName); // -1 when there is no such field
 
 } // namespace StudentRecord

@@ -15,8 +15,8 @@
 // result lines, and the way back from a picked line to its records.
 namespace StudentSearch {
 
-// The ten filters, in the order of the filter panel (and of its Enter ring). Each filter edit is
-// "txt" + field and searches the trainee field of that name.
+// The ten filters, in the order of the filter panel (and of its Enter ring). Each one searches the
+// trainee field of its name.
 struct Filter {
     const char *field;
     const char16_t *caption;
@@ -69,7 +69,7 @@ QStringList search(const FilterTexts &filters);
 // The same lines in file order, unsorted. The archive is read by every core at once.
 QStringList matchingLines(const FilterTexts &filters);
 
-// lblTrovate: "Il presente riepilogo contiene " + count + " schede".
+// The count line: "Il presente riepilogo contiene " + count + " schede".
 QString countText(qsizetype lineCount);
 
 // Double click: every record whose result line equals the picked line (both trimmed), in file

@@ -29,7 +29,7 @@ static_assert(isPackedShortText(kFields, kSize), "the test record must be packed
 QString folder(); // program folder + "Archivio_Prove"
 QString filePath(qint64 trainee);
 
-// The five texts of one test, in table order (the entry panel's edits are "txt" + name).
+// The five texts of one test, in table order.
 using TestValues = FieldTexts<kLayout, kFieldCount>;
 
 // The list line of a test: Prova 45, "   Data: ", Data 10, "  Docente: ", Docente 24,

@@ -117,8 +117,6 @@ private slots:
     void namesAndFile()
     {
         QCOMPARE(CertificateRecord::fileName(), u"Archivio_Attestati.pro"_s);
-        QCOMPARE(CertificateRecord::controlName(0), u"txtDenominazioneEnte"_s);
-        QCOMPARE(CertificateRecord::controlName(CertificateRecord::kBordo), u"txtBordo"_s);
         QCOMPARE(CertificateRecord::indexOf(QLatin1StringView("Firma02")), 9);
         QCOMPARE(CertificateRecord::indexOf(QLatin1StringView("Logo")), -1);
     }

@@ -45,12 +45,9 @@ private:
     }
 
 private slots:
-    void layoutNamesAndControls()
+    void layoutNames()
     {
         QCOMPARE(LessonRecord::kSize, 5897);
-        QCOMPARE(LessonRecord::controlName(LessonRecord::Tipo), u"txtTipo"_s);
-        QCOMPARE(LessonRecord::controlName(LessonRecord::Partecipanti), u"txtPartecipanti"_s);
-        QCOMPARE(LessonRecord::controlName(LessonRecord::Confermata), u"chkConfermata"_s);
         QCOMPARE(LessonRecord::indexOf(QLatin1StringView("Note")), int(LessonRecord::Note));
         QCOMPARE(LessonRecord::indexOf(QLatin1StringView("Nome")), -1);
     }

@@ -102,12 +102,8 @@ private slots:
         QCOMPARE(StudentArchive::go(RecordBrowse::Arrow::First, u""_s).shown->values[QLatin1StringView("Cittadinanza")], shown);
     }
 
-    void controlNames()
+    void fileName()
     {
-        QCOMPARE(StudentRecord::controlName(0), u"txtStudente"_s);
-        QCOMPARE(StudentRecord::controlName(25), u"txtNote"_s);
-        QCOMPARE(StudentRecord::controlName(26), u"lblFile01"_s);
-        QCOMPARE(StudentRecord::controlName(31), u"lblDesc03"_s);
         QCOMPARE(StudentRecord::fileName(), u"Archivio_Studenti.pro"_s);
     }
 };

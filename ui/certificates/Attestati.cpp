@@ -13,6 +13,7 @@
 #include "ui/certificates/DatiAttestato.h"
 #include "ui/certificates/MenuBordi.h"
 #include "ui/certificates/TrovaAttestati.h"
+#include "ui/widgets/ControlName.h"
 #include "ui/widgets/HintLine.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PhotoBox.h"
@@ -131,7 +132,7 @@ void Attestati::buildMockUp()
                                  CertificateBorders::kMediumSize));
     hints().addBlank(imgSfondo);
     txtBordo = new QLabel(CertificateBorders::defaultId(), panel);
-    txtBordo->setObjectName(u"txtBordo"_s);
+    txtBordo->setObjectName(ControlName::text(CertificateRecord::kFields[CertificateRecord::kBordo].name));
     txtBordo->hide();
 
     m_placeholder = svgImage(u":/certificates/imgBianco.svg"_s, {78, 80});
@@ -157,7 +158,7 @@ void Attestati::buildMockUp()
 
     for (const MockUpLabel &row : kLabels) {
         auto *label = WindowSetup::place<QLabel>(panel, "", row.place);
-        label->setObjectName(u"txt"_s + QLatin1StringView(row.field));
+        label->setObjectName(ControlName::text(row.field));
         QFont font = Look::font(u"Arial"_s, row.pixelSize, row.bold);
         font.setItalic(row.italic);
         label->setFont(font);

@@ -16,6 +16,7 @@
 #include "ui/courses/ParticipantsBox.h"
 #include "ui/courses/TrovaLezioni.h"
 #include "ui/students/TrovaStudenti.h"
+#include "ui/widgets/ControlName.h"
 #include "ui/widgets/EnterOrder.h"
 #include "ui/widgets/FieldLeave.h"
 #include "ui/widgets/FocusFrame.h"
@@ -152,13 +153,13 @@ void Corsi::buildFields()
     for (const EditSpec &row : kEdits) {
         const QString field = LessonRecord::fieldName(row.field);
         auto *caption = new QLabel(QString::fromUtf16(row.caption), panel);
-        caption->setObjectName(u"lbl"_s + field);
+        caption->setObjectName(ControlName::label(field));
         caption->setGeometry(row.place.x(), row.place.y() - 20, row.place.width() + 40, 18);
         caption->setFont(Look::font(u"Verdana"_s, 11));
         hints().addBlank(caption);
 
         auto *edit = new QLineEdit(panel);
-        edit->setObjectName(LessonRecord::controlName(row.field));
+        edit->setObjectName(ControlName::text(field));
         edit->setGeometry(row.place);
         edit->setFont(font);
         edit->setMaxLength(LessonRecord::kFields[row.field].capacity);
@@ -166,19 +167,19 @@ void Corsi::buildFields()
         if (row.centred)
             edit->setAlignment(Qt::AlignCenter);
         caption->setBuddy(edit);
-        new FocusFrame(u"eff"_s + field, edit);
+        new FocusFrame(ControlName::focusFrame(field), edit);
         m_edits[size_t(row.field)] = edit;
     }
 
     txtPartecipanti = new ParticipantsBox(LessonRecord::kFields[LessonRecord::Partecipanti].capacity, panel);
-    txtPartecipanti->setObjectName(u"txtPartecipanti"_s);
+    txtPartecipanti->setObjectName(ControlName::text(LessonRecord::fieldName(LessonRecord::Partecipanti)));
     txtPartecipanti->setGeometry(32, 240, 930, 324);
     txtPartecipanti->setFont(font);
     txtPartecipanti->setAccessibleName(u"Partecipanti"_s);
     new FocusFrame(u"effPartecipanti"_s, txtPartecipanti);
 
     chkConfermata = new QCheckBox(u"Confermata"_s, panel);
-    chkConfermata->setObjectName(u"chkConfermata"_s);
+    chkConfermata->setObjectName(ControlName::checkBox(LessonRecord::fieldName(LessonRecord::Confermata)));
     chkConfermata->setGeometry(824, 596, 140, 24);
     chkConfermata->setFont(Look::font(u"Verdana"_s, 12, true));
     hints().addHint(chkConfermata, u"Spunta questa casella per annotare che la lezione è confermata."_s);

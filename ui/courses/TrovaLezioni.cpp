@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "courses/LessonSearch.h"
 #include "ui/CallerTag.h"
+#include "ui/widgets/ControlName.h"
 #include "ui/widgets/QuickFindBox.h"
 #include "ui/widgets/SearchPanels.h"
 #include "ui/widgets/WindowSetup.h"
@@ -22,7 +23,7 @@ QList<SearchPanels::Filter> filters()
     QList<SearchPanels::Filter> filters;
     for (const LessonSearch::Filter &filter : LessonSearch::kFilters) {
         const QString field = LessonRecord::fieldName(filter.field);
-        filters.append({field, QString::fromUtf16(filter.caption), u"eff"_s + field});
+        filters.append({field, QString::fromUtf16(filter.caption), ControlName::focusFrame(field)});
     }
     return filters;
 }

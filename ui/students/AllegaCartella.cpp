@@ -6,6 +6,7 @@
 #include "ui/CallerTag.h"
 #include "ui/Context.h"
 #include "ui/Prompter.h"
+#include "ui/widgets/ControlName.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/PictureButton.h"
@@ -113,7 +114,7 @@ void AllegaCartella::buildSlot(int number, const QRect &box)
 
 QLineEdit *AllegaCartella::editFor(QLatin1StringView field) const
 {
-    return findChild<QLineEdit *>(u"txt"_s + field, Qt::FindDirectChildrenOnly);
+    return findChild<QLineEdit *>(ControlName::text(field), Qt::FindDirectChildrenOnly);
 }
 
 void AllegaCartella::setAttachments(const StudentValues &trainee)

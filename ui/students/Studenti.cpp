@@ -17,6 +17,7 @@
 #include "ui/students/TrovaStudenti.h"
 #include "ui/students/WebCam.h"
 #include "ui/students/Zoom.h"
+#include "ui/widgets/ControlName.h"
 #include "ui/widgets/DataEntryForm.h"
 #include "ui/widgets/HintLine.h"
 #include "ui/widgets/PhotoBox.h"
@@ -112,7 +113,7 @@ Studenti::Studenti(Context &context, QWidget *parent) : RecordWorkspace(context,
     m_form = new DataEntryForm(panel(), kEdits, StudentRecord::kLayout);
     for (int i = StudentRecord::kEditCount; i < StudentRecord::kFieldCount; ++i) {
         auto *label = new QLabel(panel());
-        label->setObjectName(StudentRecord::controlName(i));
+        label->setObjectName(ControlName::label(StudentRecord::kFields[i].name));
         label->hide();
         m_attachmentLabels << label;
     }

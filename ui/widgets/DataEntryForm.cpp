@@ -1,6 +1,7 @@
 #include "ui/widgets/DataEntryForm.h"
 
 #include "core/Text.h"
+#include "ui/widgets/ControlName.h"
 #include "ui/widgets/EnterOrder.h"
 #include "ui/widgets/Look.h"
 
@@ -30,14 +31,14 @@ DataEntryForm::DataEntryForm(QWidget *parent, std::span<const EditSpec> rows, co
     for (const EditSpec &row : rows) {
         const QString field = QString::fromLatin1(row.field);
         auto *label = new QLabel(QString::fromUtf8(row.caption), parent);
-        label->setObjectName(u"lbl"_s + field);
+        label->setObjectName(ControlName::label(field));
         label->setGeometry(row.x, row.y - 18, row.width, 17);
         label->setFont(Look::font(u"Verdana"_s, 11, row.beige));
         if (row.beige)
             label->setStyleSheet(u"color: #A52A2A;"_s);
 
         auto *edit = new QLineEdit(parent);
-        edit->setObjectName(u"txt"_s + field);
+        edit->setObjectName(ControlName::text(field));
         edit->setGeometry(row.x, row.y, row.width, editHeight);
         edit->setFont(Look::font(u"Verdana"_s, 12, true));
         edit->setMaxLength(layout.field(QLatin1StringView(row.field)).capacity);

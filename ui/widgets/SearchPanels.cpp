@@ -1,5 +1,6 @@
 #include "ui/widgets/SearchPanels.h"
 
+#include "ui/widgets/ControlName.h"
 #include "ui/widgets/EnterOrder.h"
 #include "ui/widgets/FocusFrame.h"
 #include "ui/widgets/GradientBackground.h"
@@ -47,13 +48,13 @@ FilterPanel filterPanel(QDialog &window, const QString &instructionPicture, cons
         const int x = kFilterColumns[i % 2];
         const int y = rowTops[size_t(i / 2)];
         auto *caption = new QLabel(filter.caption, p.panAvvio);
-        caption->setObjectName(u"lbl"_s + filter.field);
+        caption->setObjectName(ControlName::label(filter.field));
         caption->setGeometry(x, y - 21, 320, 18);
         caption->setFont(Look::font(u"Verdana"_s, 11, true));
         caption->setStyleSheet(u"color: #1F3B57;"_s);
 
         auto *edit = new QLineEdit(p.panAvvio);
-        edit->setObjectName(u"txt"_s + filter.field);
+        edit->setObjectName(ControlName::text(filter.field));
         edit->setGeometry(x, y, 320, 22);
         edit->setFont(Look::font(u"Verdana"_s, 12, true));
         edit->setAccessibleName(caption->text().chopped(1));

@@ -119,6 +119,8 @@ private slots:
         }());
         QCOMPARE(window->imgLogo->image(), window->placeholderLogo());
         QCOMPARE(window->imgSfondo->image(), border(u"bordo_01"_s));
+        QCOMPARE(window->txtBordo->objectName(), u"txtBordo"_s);
+        QVERIFY(!window->txtBordo->isVisible());
         QCOMPARE(window->lblPosizione->text(), QString());
         QCOMPARE(QFileInfo(CertificateRecord::path()).size(), 0);
         QVERIFY(prompter.calls.isEmpty());

@@ -150,6 +150,8 @@ private slots:
         QCOMPARE(window->lblNome->text(), u"Corso Base"_s);
         QCOMPARE(window->courseFile(), courseFile());
         QVERIFY(!window->lblFile->isVisible());
+        QCOMPARE(window->txtPartecipanti->objectName(), u"txtPartecipanti"_s);
+        QCOMPARE(window->chkConfermata->objectName(), u"chkConfermata"_s);
         QCOMPARE(edit(LessonRecord::OraInizio)->text(), u"00:00"_s);
         QCOMPARE(edit(LessonRecord::OraFine)->text(), u"00:00"_s);
         QCOMPARE(edit(LessonRecord::Totale)->text(), u"0"_s);

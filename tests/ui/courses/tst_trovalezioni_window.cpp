@@ -107,7 +107,7 @@ private slots:
         open();
         QLineEdit *edit = window->filter(LessonRecord::FieldIndex(field));
         QVERIFY(edit);
-        QCOMPARE(edit->objectName(), LessonRecord::controlName(field));
+        QCOMPARE(edit->objectName(), u"txt"_s + LessonRecord::fieldName(field));
         QCOMPARE(edit->maxLength(), 32767);   // no length limit
         const auto *label = control<QLabel>(*window, QString(u"lbl"_s + LessonRecord::fieldName(field)));
         QVERIFY(label);

@@ -90,8 +90,13 @@ private slots:
         for (int i = 0; i < StudentRecord::kEditCount; ++i) {
             QLineEdit *e = edit(kEnterOrder[i]);
             QVERIFY(e);
-            QCOMPARE(e->objectName(), StudentRecord::controlName(i));
+            QCOMPARE(e->objectName(), u"txt"_s + QLatin1StringView(StudentRecord::kFields[i].name));
             QCOMPARE(e->maxLength(), StudentRecord::kFields[i].capacity);
+        }
+        for (int i = StudentRecord::kEditCount; i < StudentRecord::kFieldCount; ++i) {
+            const QLatin1StringView field(StudentRecord::kFields[i].name);
+            QCOMPARE(window->attachmentLabel(field)->objectName(), u"lbl"_s + field);
+            QVERIFY(!window->attachmentLabel(field)->isVisible());
         }
     }
 
