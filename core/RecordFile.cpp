@@ -10,7 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
-#include <sys/file.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -52,13 +52,23 @@ RecordFile::~RecordFile()
         m_file.close(); // closing the descriptor drops the lock
 }
 
+// An open-file-description lock over the whole file: from byte 0, length 0, which is to the end
+// however long the file grows. Like flock() it belongs to the open file, so two RecordFiles exclude
+// each other also inside one process, and closing another descriptor of the same file keeps it.
+// Unlike flock() it is a byte-range lock, the one kind that both the NFS client (NLM or NFSv4
+// locks) and the SMB client (SMB byte-range locks) hand to the file server, so copies of the
+// program on different computers exclude each other too.
 void RecordFile::lock(Access access)
 {
-    const int operation = (access == Access::Write ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    struct flock range {};
+    range.l_type = access == Access::Write ? F_WRLCK : F_RDLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = 0;
+    range.l_len = 0;
     QDeadlineTimer deadline(lockWait());
-    while (::flock(m_file.handle(), operation) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            throw ArchiveError(u"cannot lock "_s + m_file.fileName());
+    while (::fcntl(m_file.handle(), F_OFD_SETLK, &range) != 0) {
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+            fail(u"cannot lock"_s, errno);
         if (deadline.hasExpired())
             throw ArchiveError(u"timed out waiting for "_s + m_file.fileName());
         QThread::msleep(5);
@@ -87,13 +97,19 @@ void RecordFile::seekTo(qint64 index)
 
 void RecordFile::read(qint64 index, QByteArray &buffer)
 {
-    if (index >= count())
+    readRecords(index, 1, buffer);
+}
+
+void RecordFile::readRecords(qint64 index, qint64 records, QByteArray &buffer)
+{
+    if (index < 0 || records < 1 || index + records > count())
         throw ArchiveError(u"read past the end of "_s + m_file.fileName());
     seekTo(index);
-    buffer.resize(m_recordSize);
-    if (m_file.read(buffer.data(), m_recordSize) != m_recordSize)
+    const qint64 bytes = records * m_recordSize;
+    buffer.resize(bytes);
+    if (m_file.read(buffer.data(), bytes) != bytes)
         fail(u"cannot read"_s);
-    m_position = index + 1;
+    m_position = index + records;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -22,25 +23,14 @@ void scanRecords(const QString &path, const RecordLayout &layout,
     Record record(layout);
     const qint64 count = file.count();
     VectorState::clearUpperHalves();
-    qint64 index = 0;
-    if (count >= kBlockRecords) {
-        // The same file seen as records of kBlockRecords records each. The shared lock taken above
-        // keeps writers out, so both views see the same length.
-        RecordFile blocks(path, size * kBlockRecords, RecordFile::Access::Read);
-        QByteArray block;
-        for (const qint64 whole = count / kBlockRecords; index < whole * kBlockRecords;) {
-            blocks.read(index / kBlockRecords, block);
-            for (int i = 0; i < kBlockRecords; ++i, ++index) {
-                std::memcpy(record.bytes().data(), block.constData() + qsizetype(i) * size, size_t(size));
-                visit(record, index + 1);
-            }
+    QByteArray block;
+    for (qint64 first = 0; first < count; first += kBlockRecords) {
+        const qint64 n = std::min<qint64>(kBlockRecords, count - first);
+        file.readRecords(first, n, block);
+        for (qint64 i = 0; i < n; ++i) {
+            std::memcpy(record.bytes().data(), block.constData() + i * size, size_t(size));
+            visit(record, first + i + 1);
         }
-        blocks.close();
-    }
-    // The records after the last whole block, one by one.
-    for (; index < count; ++index) {
-        file.read(index, record.bytes());
-        visit(record, file.position());
     }
     file.close();
 }

@@ -7,6 +7,9 @@
 #include <future>
 #include <thread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -78,6 +81,10 @@ private slots:
     void secondOpenWaitsForTheFirst_data();
     void secondOpenWaitsForTheFirst();
     void lockEndsWithTheFile();
+    void lockIsAByteRangeOverTheWholeFile_data();
+    void lockIsAByteRangeOverTheWholeFile();
+    void anotherProgramsByteRangeLockIsWaitedFor();
+    void closingAnotherDescriptorKeepsTheLock();
 };
 
 void TestRecordLock::secondOpenWaitsForTheFirst_data()
@@ -139,6 +146,99 @@ void TestRecordLock::lockEndsWithTheFile()
     Holder other(path, Access::Write, false);
     QVERIFY(waited.elapsed() < kLockWait.count());
     QVERIFY(!other.released());
+}
+
+namespace {
+
+// The lock another open file of `path` would meet asking for `type` over [start, start + length).
+struct flock lockMet(const QString &path, short type, off_t start, off_t length)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    struct flock probe {};
+    probe.l_type = type;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = start;
+    probe.l_len = length;
+    const int result = fd >= 0 ? ::fcntl(fd, F_OFD_GETLK, &probe) : -1;
+    if (fd >= 0)
+        ::close(fd);
+    if (result != 0)
+        qFatal("cannot probe the lock of %s", qPrintable(path));
+    return probe;
+}
+
+} // namespace
+
+// What a file server sees: a byte-range lock from byte 0 to the end of the file and beyond it,
+// shared for reading and exclusive for writing, so that a lock asked for on any byte conflicts.
+void TestRecordLock::lockIsAByteRangeOverTheWholeFile_data()
+{
+    QTest::addColumn<Access>("access");
+    QTest::addColumn<qint64>("byte");
+
+    for (const Access access : {Access::Read, Access::Write}) {
+        const char *name = access == Access::Read ? "read" : "write";
+        QTest::addRow("%s, first byte", name) << access << qint64(0);
+        QTest::addRow("%s, inside a record", name) << access << qint64(kSize + 7);
+        QTest::addRow("%s, far past the end", name) << access << (qint64(1) << 40);
+    }
+}
+
+void TestRecordLock::lockIsAByteRangeOverTheWholeFile()
+{
+    QFETCH(Access, access);
+    QFETCH(qint64, byte);
+    TempProgramFolder folder;
+    const QString path = folder.file(u"Archivio_Studenti.pro"_s);
+    RecordFile file(path, kSize, Access::Write);
+    file.append(QByteArray(kSize, 'a'));
+    file.append(QByteArray(kSize, 'b'));
+    file.close();
+
+    RecordFile held(path, kSize, access);
+    const struct flock met = lockMet(path, F_WRLCK, off_t(byte), 1);
+    QCOMPARE(met.l_type, short(access == Access::Write ? F_WRLCK : F_RDLCK));
+    QCOMPARE(met.l_start, off_t(0));
+    QCOMPARE(met.l_len, off_t(0)); // to the end, however long the file grows
+    // A reader is met by a writer only.
+    QCOMPARE(lockMet(path, F_RDLCK, off_t(byte), 1).l_type, short(access == Access::Write ? F_WRLCK : F_UNLCK));
+}
+
+// Another program's lock on a few bytes, as an NFS or SMB server passes on from another computer:
+// the archive is not opened until it goes.
+void TestRecordLock::anotherProgramsByteRangeLockIsWaitedFor()
+{
+    TempProgramFolder folder;
+    const QString path = folder.file(u"Archivio_Attestati.pro"_s);
+    RecordFile(path, kSize, Access::Write).append(QByteArray(kSize, 'a'));
+
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = kSize / 2;
+    range.l_len = 3;
+    QCOMPARE(::fcntl(fd, F_SETLK, &range), 0);
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, RecordFile(path, kSize, Access::Read));
+    ::close(fd); // the other program ends
+    RecordFile(path, kSize, Access::Read).close();
+}
+
+// Unlike a process-wide record lock, the lock is the file's own: another descriptor of the same
+// file, opened and closed meanwhile in this process (a backup reading it, a second view), does not
+// drop it.
+void TestRecordLock::closingAnotherDescriptorKeepsTheLock()
+{
+    TempProgramFolder folder;
+    const QString path = folder.file(u"Archivio_Studenti.pro"_s);
+    RecordFile held(path, kSize, Access::Write);
+    {
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        other.close();
+    }
+    QVERIFY_THROWS_EXCEPTION(ArchiveError, Holder(path, Access::Read, false));
 }
 
 QTEST_GUILESS_MAIN(TestRecordLock)
