@@ -1,15 +1,16 @@
 #include "core/ParallelRecordScan.h"
 
 #include "core/ArchiveError.h"
+#include "core/GuardedMap.h"
 #include "core/RecordFile.h"
 #include "core/VectorState.h"
 
-#include <QFile>
 #include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -69,26 +70,28 @@ int maxWorkers(const Options &options)
 void scan(const QString &path, int recordSize, const Visit &visit, const Options &options,
           const RunDone &runDone)
 {
-    // The shared lock of `file` keeps the program's writers out until the end, and the program
-    // never shrinks an archive: the length counted here stays readable throughout.
+    // Decided before the lock wait and never asked again: a caller's parts are sized from it, and
+    // the processors may change while the lock is awaited.
+    const int most = maxWorkers(options);
+    // The shared lock of `file` keeps the program's writers out until the end. Everything is read
+    // through the descriptor that holds it, and the length is taken once the lock is held.
     RecordFile file(path, recordSize, RecordFile::Access::Read);
     const qint64 count = file.count();
     VectorState::clearUpperHalves(); // the calling thread is worker 0
     if (count > 0) {
-        QFile data(path);
-        if (!data.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw ArchiveError(u"cannot open "_s + path);
-        uchar *map = options.mapFile ? data.map(0, count * recordSize) : nullptr;
-        const int workers = int(std::clamp<qint64>(count / std::max<qint64>(1, options.minRecordsPerWorker), 1,
-                                                   maxWorkers(options)));
+        // Another program (not this one: it never shrinks an archive) may still cut the file
+        // short; the map then reads zeros, and the scan fails at its end, as a read would.
+        const std::optional<GuardedMap> map =
+            options.mapFile ? GuardedMap::map(file.handle(), count * recordSize) : std::nullopt;
+        const int workers = int(std::clamp<qint64>(count / std::max<qint64>(1, options.minRecordsPerWorker), 1, most));
         std::vector<std::exception_ptr> failures{size_t(workers)};
         const auto work = [&](int worker) {
             try {
                 const Run run{count * worker / workers, count * (worker + 1) / workers};
                 if (map)
-                    visitMapped(reinterpret_cast<const char *>(map), recordSize, run, worker, visit);
+                    visitMapped(map->data(), recordSize, run, worker, visit);
                 else
-                    visitRead(data.handle(), path, recordSize, options.blockRecords, run, worker, visit);
+                    visitRead(file.handle(), path, recordSize, options.blockRecords, run, worker, visit);
                 if (runDone)
                     runDone(worker);
             } catch (...) {
@@ -102,12 +105,11 @@ void scan(const QString &path, int recordSize, const Visit &visit, const Options
                 threads.emplace_back(work, worker);
             work(0);
         }
-        if (map)
-            data.unmap(map);
-        data.close();
         for (const std::exception_ptr &failure : failures)
             if (failure)
                 std::rethrow_exception(failure);
+        if (map && map->shrank())
+            throw ArchiveError(u"shortened while it was read: "_s + path);
     }
     file.close();
 }

@@ -3,12 +3,14 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 // Reads every whole record of a record file in one action, as fast as the machine allows: under
 // the shared lock of a RecordFile (the file is created empty when missing), the records are seen
-// in place in the mapped file, or read a large block at a time where mapping fails, and shared
-// out among worker threads. Every worker is joined before scan() returns: nothing outlives the
-// action.
+// in place in the file mapped through the locked descriptor, or read a large block at a time where
+// mapping fails, and shared out among worker threads. Every worker is joined before scan()
+// returns: nothing outlives the action. A file cut short by another program during the scan makes
+// it throw ArchiveError, on either path, never kill the process.
 namespace ParallelRecordScan {
 
 // Gets the bytes of one record (recordSize of them) and its index; `worker` says which worker is
@@ -25,7 +27,9 @@ struct Options {
     bool mapFile = true;                // false: always read in blocks
 };
 
-// How many parts a caller must provide for `options`: the most workers scan() may use.
+// The most workers a scan with `options` may use, as the machine stands now. scan() decides it
+// once, before it waits for the lock; a caller that sizes parts by worker uses scanInParts, which
+// hands the same number to both.
 int maxWorkers(const Options &options = {});
 
 // Splits the records into runs of consecutive records, run w (in file order) for worker w, and
@@ -35,5 +39,24 @@ int maxWorkers(const Options &options = {});
 // every worker has stopped); whatever a visit or `runDone` throws is thrown again here the same way.
 void scan(const QString &path, int recordSize, const Visit &visit, const Options &options = {},
           const RunDone &runDone = {});
+
+// scan() collecting into one part per worker: the parts, in worker order (file order), are sized
+// from the one worker count the scan is then held to. Some parts stay empty on a small file.
+template<class Part>
+std::vector<Part> scanInParts(const QString &path, int recordSize,
+                              const std::function<void(Part &part, const char *record, qint64 index)> &visit,
+                              const Options &options = {},
+                              const std::function<void(Part &part)> &runDone = {})
+{
+    Options decided = options;
+    decided.workers = maxWorkers(options);
+    std::vector<Part> parts(static_cast<size_t>(decided.workers));
+    const auto partDone = [&](int worker) { runDone(parts[static_cast<size_t>(worker)]); };
+    scan(
+        path, recordSize,
+        [&](int worker, const char *record, qint64 index) { visit(parts[static_cast<size_t>(worker)], record, index); },
+        decided, runDone ? RunDone(partDone) : RunDone());
+    return parts;
+}
 
 } // namespace ParallelRecordScan

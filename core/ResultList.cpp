@@ -180,11 +180,11 @@ QStringList matchingLines(const QString &path, const LineFormat &format,
                           const std::function<bool(const char *record)> &matches)
 {
     // One part per worker, joined in worker order: file order.
-    std::vector<QStringList> parts(static_cast<size_t>(ParallelRecordScan::maxWorkers()));
-    ParallelRecordScan::scan(path, format.recordSize(), [&](int worker, const char *record, qint64) {
-        if (matches(record))
-            parts[size_t(worker)].append(format.build(record));
-    });
+    std::vector<QStringList> parts = ParallelRecordScan::scanInParts<QStringList>(
+        path, format.recordSize(), [&](QStringList &part, const char *record, qint64) {
+            if (matches(record))
+                part.append(format.build(record));
+        });
     QStringList lines = std::move(parts[0]);
     for (size_t w = 1; w < parts.size(); ++w)
         lines.append(std::move(parts[w]));
@@ -195,26 +195,25 @@ QStringList sortedMatchingLines(const QString &path, const LineFormat &format,
                                 const std::function<bool(const char *record)> &matches,
                                 const ParallelRecordScan::Options &scanOptions)
 {
+    // A part makes room for a whole run at its first line: many listings keep most records, and
+    // a growing part would move every line it holds at each step. Only a guess: the file may
+    // change before the scan takes its lock.
+    const size_t runRecords = size_t(QFileInfo(path).size() / format.recordSize())
+                                  / size_t(ParallelRecordScan::maxWorkers(scanOptions)) + 1;
     // Each worker keys and sorts its own part while the others still work on theirs; the parts,
     // in file order, are then merged.
-    std::vector<KeyedLines> parts(static_cast<size_t>(ParallelRecordScan::maxWorkers(scanOptions)));
-    // A part makes room for its whole run at its first line: many listings keep most records, and
-    // a growing part would move every line it holds at each step.
-    const size_t runRecords = size_t(QFileInfo(path).size() / format.recordSize()) / parts.size() + 1;
-    ParallelRecordScan::scan(
+    return mergeParts(ParallelRecordScan::scanInParts<KeyedLines>(
         path, format.recordSize(),
-        [&](int worker, const char *record, qint64) {
+        [&](KeyedLines &part, const char *record, qint64) {
             if (!matches(record))
                 return;
-            KeyedLines &part = parts[size_t(worker)];
             if (part.capacity() == 0)
                 part.reserve(runRecords);
             QString line = format.build(record);
             const PrefixKey key = prefixKey(line);
             part.push_back({key, std::move(line)});
         },
-        scanOptions, [&](int worker) { sortKeyed(parts[size_t(worker)]); });
-    return mergeParts(std::move(parts));
+        scanOptions, [](KeyedLines &part) { sortKeyed(part); }));
 }
 
 } // namespace ResultList

@@ -2,10 +2,16 @@
 #include "core/ParallelRecordScan.h"
 #include "tests/support/TempProgramFolder.h"
 
+#include <QProcess>
 #include <QtTest>
 
+#include <cstdio>
 #include <mutex>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +47,55 @@ struct Seen {
     qint64 index;
     QByteArray bytes;
 };
+
+using namespace std::chrono_literals;
+const char kScannerFlag[] = "--scan-while-cut";
+const char kStrayFaultFlag[] = "--stray-fault";
+constexpr int kRecordsBeforeCut = 2000;
+constexpr int kRecordsAfterCut = 10;
+
+// What the scanning child ends with.
+enum ScannerExit { ArchiveErrorThrown = 0, ScanCompleted = 1, FileNeverCut = 2 };
+
+// The child: scans `path` with one worker and, at the first record, waits for the parent to cut
+// the file short, then reads on.
+int runScanner(const QString &path, bool mapFile)
+{
+    const qint64 before = QFileInfo(path).size();
+    bool cut = false;
+    volatile char seen = 0;
+    try {
+        ParallelRecordScan::scan(path, kSize, [&](int, const char *record, qint64 index) {
+            seen = char(seen ^ record[0] ^ record[kSize - 1]); // as a search reads its fields
+            if (index != 0)
+                return;
+            std::puts("scanning");
+            std::fflush(stdout);
+            QDeadlineTimer deadline(20s);
+            while (!cut && !deadline.hasExpired()) {
+                QThread::msleep(5);
+                cut = QFileInfo(path).size() < before;
+            }
+        }, optionsFor(1, 1, mapFile, 16));
+    } catch (const ArchiveError &) {
+        return cut ? ArchiveErrorThrown : FileNeverCut;
+    }
+    return cut ? ScanCompleted : FileNeverCut;
+}
+
+// The child: after a scan has mapped a file, touches a page past the end of a file mapped by
+// other code, which must still end the process as it would without the scans.
+int runStrayFault(const QString &path)
+{
+    writeRecords(path, 100, 0);
+    ParallelRecordScan::scan(path, kSize, [](int, const char *, qint64) {}, optionsFor(1, 1, true));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    const long page = ::sysconf(_SC_PAGESIZE);
+    auto *map = static_cast<volatile const char *>(::mmap(nullptr, size_t(page) * 64, PROT_READ, MAP_SHARED, fd, 0));
+    if (map == MAP_FAILED)
+        return 2;
+    return map[page * 63]; // past the end of the file: SIGBUS
+}
 
 } // namespace
 
@@ -82,15 +137,17 @@ private slots:
         const QString path = folder.file(u"records.dat"_s);
         const QByteArray bytes = writeRecords(path, records, tail);
 
-        const ParallelRecordScan::Options options = optionsFor(workers, 1, mapFile, blockRecords);
-        std::vector<std::vector<Seen>> parts(size_t(ParallelRecordScan::maxWorkers(options)));
         std::mutex threadsLock;
         QSet<Qt::HANDLE> threads;
-        ParallelRecordScan::scan(path, kSize, [&](int worker, const char *record, qint64 index) {
-            parts[size_t(worker)].push_back({index, QByteArray(record, kSize)});
-            const std::lock_guard lock(threadsLock);
-            threads.insert(QThread::currentThreadId());
-        }, options);
+        const std::vector<std::vector<Seen>> parts = ParallelRecordScan::scanInParts<std::vector<Seen>>(
+            path, kSize,
+            [&](std::vector<Seen> &part, const char *record, qint64 index) {
+                part.push_back({index, QByteArray(record, kSize)});
+                const std::lock_guard lock(threadsLock);
+                threads.insert(QThread::currentThreadId());
+            },
+            optionsFor(workers, 1, mapFile, blockRecords));
+        QCOMPARE(parts.size(), size_t(workers));
 
         qint64 next = 0;
         for (const std::vector<Seen> &part : parts) {
@@ -154,6 +211,45 @@ private slots:
                                  ParallelRecordScan::scan(path, kSize, failOnLast, optionsFor(2, 1, mapFile)));
     }
 
+    // Another program cuts the file short while it is being read (a file manager copying an old
+    // archive over it, a share without locks): the scan fails as a read that cannot be done, and
+    // the process lives on. The scan runs in a child, where a signal would show.
+    void fileCutShortDuringTheScanThrows_data()
+    {
+        QTest::addColumn<bool>("mapFile");
+        QTest::newRow("mapped") << true;
+        QTest::newRow("blocks") << false;
+    }
+
+    void fileCutShortDuringTheScanThrows()
+    {
+        QFETCH(bool, mapFile);
+        TempProgramFolder folder;
+        const QString path = folder.file(u"records.dat"_s);
+        writeRecords(path, kRecordsBeforeCut, 0);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.setReadChannel(QProcess::StandardOutput);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kScannerFlag), path, mapFile ? u"map"_s : u"read"_s});
+        QVERIFY(child.waitForReadyRead(20'000));
+        QCOMPARE(child.readLine().trimmed(), QByteArray("scanning"));
+        QVERIFY(QFile::resize(path, qint64(kRecordsAfterCut) * kSize));
+        QVERIFY(child.waitForFinished(30'000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, child.readAllStandardError().constData());
+        QCOMPARE(child.exitCode(), int(ArchiveErrorThrown));
+    }
+
+    void faultOutsideAScanStillEndsTheProcess()
+    {
+        TempProgramFolder folder;
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kStrayFaultFlag), folder.file(u"records.dat"_s)});
+        QVERIFY(child.waitForFinished(30'000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    }
+
     void unreadableFolderThrows()
     {
         TempProgramFolder folder;
@@ -163,5 +259,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestParallelRecordScan)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], kScannerFlag) == 0)
+        return runScanner(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "map") == 0);
+    if (argc == 3 && qstrcmp(argv[1], kStrayFaultFlag) == 0)
+        return runStrayFault(QString::fromLocal8Bit(argv[2]));
+    TestParallelRecordScan test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_parallelrecordscan.moc"

@@ -1,3 +1,4 @@
+#include "core/RecordFile.h"
 #include "core/ResultList.h"
 #include "core/Text.h"
 
@@ -6,6 +7,12 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include <sched.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +39,32 @@ QString lineFieldByField(const Record &record)
         line += QStringView(c.label) + (c.width == ResultList::kRest ? text : Text::padOrCut(text, c.width));
     }
     return line;
+}
+
+// 700 records of short random texts of a few letters, some of them empty.
+void writeRandomRecords(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    Record record(kShortLayout);
+    QRandomGenerator random(5);
+    const QByteArray letters = "aAbB ";
+    for (int i = 0; i < 700; ++i) {
+        record.bytes().fill('\0');
+        for (const Field &field : kFields) {
+            const int length = int(random.bounded(std::min(field.capacity, 4) + 1));
+            record.bytes()[field.offset] = char(length);
+            for (int c = 1; c <= length; ++c)
+                record.bytes()[field.offset + c] = letters[int(random.bounded(letters.size()))];
+        }
+        QCOMPARE(file.write(record.bytes()), qint64(record.bytes().size()));
+    }
+}
+
+// Leaves out the records whose first field is empty.
+bool firstFieldFilled(const char *bytes)
+{
+    return bytes[0] != 0;
 }
 
 } // namespace
@@ -108,26 +141,10 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(u"list.dat"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        Record record(kShortLayout);
-        QRandomGenerator random(5);
-        const QByteArray letters = "aAbB ";
-        for (int i = 0; i < 700; ++i) {
-            record.bytes().fill('\0');
-            for (const Field &field : kFields) {
-                const int length = int(random.bounded(std::min(field.capacity, 4) + 1));
-                record.bytes()[field.offset] = char(length);
-                for (int c = 1; c <= length; ++c)
-                    record.bytes()[field.offset + c] = letters[int(random.bounded(letters.size()))];
-            }
-            QCOMPARE(file.write(record.bytes()), qint64(record.bytes().size()));
-        }
-        file.close();
+        writeRandomRecords(path);
 
         const ResultList::LineFormat format(kShortLayout, kColumns);
-        // Leaves out the records whose first field is empty.
-        const auto matches = [](const char *bytes) { return bytes[0] != 0; };
+        const auto matches = firstFieldFilled;
         QStringList expected = ResultList::matchingLines(path, format, matches);
         QVERIFY(expected.size() > 300);
         std::stable_sort(expected.begin(), expected.end(),
@@ -139,6 +156,47 @@ private slots:
         options.mapFile = mapFile;
         options.blockRecords = 64;
         QCOMPARE(ResultList::sortedMatchingLines(path, format, matches, options), expected);
+    }
+
+    // The processors the program may use grow while a search waits for another copy of the
+    // program to finish writing (as `taskset` can do to a running program): the search still uses
+    // no more workers than it has parts to collect into, and finds every line.
+    void processorsAddedDuringTheLockWait()
+    {
+        cpu_set_t all;
+        QCOMPARE(::sched_getaffinity(0, sizeof all, &all), 0);
+        if (CPU_COUNT(&all) < 2)
+            QSKIP("one processor: there is none to add");
+        int first = 0;
+        while (!CPU_ISSET(first, &all))
+            ++first;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(u"list.dat"_s);
+        writeRandomRecords(path);
+        const ResultList::LineFormat format(kShortLayout, kColumns);
+        ParallelRecordScan::Options options;
+        options.minRecordsPerWorker = 1; // as many workers as the processors allow
+        const QStringList expected = ResultList::sortedMatchingLines(path, format, firstFieldFilled, options);
+
+        std::optional<RecordFile> writer(std::in_place, path, kShortLayout.size(), RecordFile::Access::Write);
+        std::atomic<pid_t> searcher{0};
+        QStringList lines;
+        std::thread search([&] {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(first, &one);
+            ::sched_setaffinity(0, sizeof one, &one); // this thread only
+            searcher = ::gettid();
+            lines = ResultList::sortedMatchingLines(path, format, firstFieldFilled, options);
+        });
+        while (searcher == 0)
+            QThread::msleep(1);
+        QThread::msleep(100); // the search now waits for the writer's lock
+        QCOMPARE(::sched_setaffinity(searcher, sizeof all, &all), 0);
+        writer.reset();
+        search.join();
+        QCOMPARE(lines, expected);
     }
 };
 
