@@ -92,7 +92,7 @@ void measure(benchmark::State &state, Action action)
     }
     for (auto _ : state) {
         const StudentArchive::Outcome out = action(size);
-        if (out.failed)
+        if (out.failed || out.changedElsewhere)
             state.SkipWithError("the action failed");
         benchmark::DoNotOptimize(out);
     }
@@ -113,10 +113,20 @@ void BM_Last(benchmark::State &state)
     measure(state, [](int) { return StudentArchive::go(RecordBrowse::Arrow::Last, u""_s); });
 }
 
+// The version of record i as build() wrote it, texts cut to their fields.
+RecordVersion storedVersion(int i)
+{
+    Record record(StudentRecord::kLayout);
+    trainee(i).storeInto(record);
+    return RecordVersion(record);
+}
+
 void BM_SaveUpdate(benchmark::State &state)
 {
     const QImage picture = photo();
-    measure(state, [&](int size) { return StudentArchive::save(QString::number(size / 2), trainee(size / 2), picture); });
+    measure(state, [&](int size) {
+        return StudentArchive::save(QString::number(size / 2), trainee(size / 2), picture, storedVersion(size / 2));
+    });
 }
 
 void BM_SaveInsert(benchmark::State &state)

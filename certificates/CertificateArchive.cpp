@@ -43,10 +43,16 @@ Outcome open()
     return out;
 }
 
-Outcome save(QStringView label, const CertificateValues &values, const QImage &logo)
+Outcome save(QStringView label, const CertificateValues &values, const QImage &logo, const RecordVersion &loaded)
 {
-    Outcome out = saveToArchive(CertificateRecord::path(), CertificateRecord::kLayout, values, label,
+    Outcome out = saveToArchive(CertificateRecord::path(), CertificateRecord::kLayout, values, label, loaded,
                                 insertedMessage(), updatedMessage());
+    if (out.changedElsewhere) {
+        Outcome other = *out.changedElsewhere;
+        other.picture = kLogoFiles.read(other.shown->number);
+        out.changedElsewhere = std::make_shared<const Outcome>(std::move(other));
+        return out;
+    }
     if (out.failed)
         return out;
     const std::optional<qint64> number = PositionLabel::number(out.label);

@@ -28,8 +28,10 @@ Outcome open();
 // Saves the eleven texts (each stored trimmed and cut to its capacity) as record k when the label
 // holds k, or appends them when the label is empty; then writes `logo` (the logo box's picture,
 // the placeholder included) as that record's logo file. A logo that cannot be written comes back
-// as a null `picture`, silently. Check the required texts first (missingRequired).
-Outcome save(QStringView label, const CertificateValues &values, const QImage &logo);
+// as a null `picture`, silently. An update writes only while record k is still `loaded` (see
+// changedElsewhere, which carries the other version's logo); without it, the default, every
+// update finds the record changed. Check the required texts first (missingRequired).
+Outcome save(QStringView label, const CertificateValues &values, const QImage &logo, const RecordVersion &loaded = {});
 
 // First, last, next or previous certificate from the one the label shows (see RecordBrowse).
 Outcome go(RecordBrowse::Arrow arrow, QStringView label);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RecordBrowse.h"
+#include "core/PositionLabel.h"
 #include "core/RecordLayout.h"
 #include "core/RecordSave.h"
 
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 
 // A record an archive action puts on screen: its number and its texts.
@@ -36,6 +38,13 @@ struct ArchiveOutcome {
     std::optional<QImage> picture;
     QString message; // the information to show; empty for none
     bool failed = false;
+    // The stored record the screen stands for after a record was shown or saved: what the next
+    // save of it expects to find. Not known when neither happened.
+    RecordVersion version;
+    // A save found record k saved by another workstation since the screen was filled from it, and
+    // wrote nothing. Applying this outcome shows that record as it now stands; saving again with
+    // its `version` overwrites it.
+    std::shared_ptr<const ArchiveOutcome> changedElsewhere;
 
     // The outcome of one arrow: the record read, with the message of an empty archive.
     static ArchiveOutcome browsed(const RecordBrowse::Step &step)
@@ -44,8 +53,10 @@ struct ArchiveOutcome {
         out.failed = step.failed;
         if (step.emptyArchive)
             out.message = SaveMessages::emptyArchive();
-        if (step.record)
+        if (step.record) {
             out.shown = ShownRecord<Values>{step.number, Values::loadFrom(*step.record)};
+            out.version = RecordVersion(*step.record);
+        }
         return out;
     }
 
@@ -55,8 +66,14 @@ struct ArchiveOutcome {
     {
         ArchiveOutcome out{result.label};
         out.failed = result.failed;
-        if (!result.failed)
+        if (result.changedElsewhere) {
+            const qint64 number = PositionLabel::number(result.label).value_or(0);
+            out.changedElsewhere =
+                std::make_shared<const ArchiveOutcome>(browsed({result.label, result.changedElsewhere, number}));
+        } else if (!result.failed) {
             out.message = result.inserted ? inserted : updated;
+            out.version = result.written;
+        }
         return out;
     }
 };
@@ -71,13 +88,15 @@ ArchiveOutcome<Values> browseArchive(RecordBrowse::Arrow arrow, const QString &p
 }
 
 // The one save every archive makes: the texts on screen over record k when the label holds k,
-// appended when the label is empty; the message in the archive's own words.
+// while k is still the version `loaded` (see changedElsewhere; without it, every update finds the
+// record changed), or appended when the label is empty; the message in the archive's own words.
 template<class Values>
 ArchiveOutcome<Values> saveToArchive(const QString &path, const RecordLayout &layout, const Values &values,
-                                     QStringView label, const QString &inserted = SaveMessages::inserted(),
+                                     QStringView label, const RecordVersion &loaded,
+                                     const QString &inserted = SaveMessages::inserted(),
                                      const QString &updated = SaveMessages::updated())
 {
     Record record(layout);
     values.storeInto(record);
-    return ArchiveOutcome<Values>::saved(saveRecord(path, record, label), inserted, updated);
+    return ArchiveOutcome<Values>::saved(saveRecord(path, record, label, loaded), inserted, updated);
 }

@@ -14,14 +14,26 @@ QString updated() { return u"Le modifiche apportate alla scheda corrente sono st
 
 QString emptyArchive() { return u"L'archivio non contiene nessuna scheda."_s; }
 
+QString changedElsewhere()
+{
+    return u"Attenzione: la scheda è stata modificata da un'altra postazione dopo che è stata aperta.\n\r\n\r"
+           u"Sovrascriverla con i dati presenti sullo schermo, oppure visualizzare la versione salvata "
+           u"dall'altra postazione (i dati sullo schermo andranno persi)?"_s;
+}
+
 } // namespace SaveMessages
+
+QStringList changedElsewhereButtons()
+{
+    return {u"Sovrascrivi"_s, u"Mostra l'altra versione"_s, u"Annulla"_s};
+}
 
 QString SaveResult::successMessage() const
 {
     return inserted ? SaveMessages::inserted() : SaveMessages::updated();
 }
 
-SaveResult saveRecord(const QString &path, const Record &record, QStringView label)
+SaveResult saveRecord(const QString &path, const Record &record, QStringView label, const RecordVersion &loaded)
 {
     SaveResult result{label.toString()};
     try {
@@ -35,10 +47,18 @@ SaveResult saveRecord(const QString &path, const Record &record, QStringView lab
             // empty records behind.
             if (!k || *k < 1 || *k > file.count())
                 throw ArchiveError(u"no such record in the position label"_s);
+            Record stored(record.layout());
+            file.read(*k - 1, stored.bytes());
+            if (RecordVersion(stored) != loaded) {
+                file.close();
+                result.changedElsewhere = stored;
+                return result;
+            }
             file.write(*k - 1, record.bytes());
             result.label = PositionLabel::text(file.position());
         }
         file.close();
+        result.written = RecordVersion(record);
     } catch (const ArchiveError &) {
         result.failed = true;
     }

@@ -17,9 +17,9 @@ constexpr MandatoryField kMandatory[] = {
 
 } // namespace
 
-Outcome save(const QString &courseFile, QStringView label, const Lesson &lesson)
+Outcome save(const QString &courseFile, QStringView label, const Lesson &lesson, const RecordVersion &loaded)
 {
-    return saveToArchive(courseFile, LessonRecord::kLayout, lesson, label);
+    return saveToArchive(courseFile, LessonRecord::kLayout, lesson, label, loaded);
 }
 
 Outcome go(RecordBrowse::Arrow arrow, const QString &courseFile, QStringView label)

@@ -19,8 +19,10 @@ namespace LessonArchive {
 using Outcome = ArchiveOutcome<Lesson>;
 
 // Stores the ten texts as typed over record k when the label holds k, or appends them when the
-// label is empty; the label becomes the record's number. Check missingMandatory first.
-Outcome save(const QString &courseFile, QStringView label, const Lesson &lesson);
+// label is empty; the label becomes the record's number. An update writes only while record k is
+// still `loaded` (see changedElsewhere); without it, the default, every update finds the record
+// changed. Check missingMandatory first.
+Outcome save(const QString &courseFile, QStringView label, const Lesson &lesson, const RecordVersion &loaded = {});
 
 // First, last, next or previous lesson from the one the label shows (see RecordBrowse).
 Outcome go(RecordBrowse::Arrow arrow, const QString &courseFile, QStringView label);

@@ -28,9 +28,15 @@ qint64 numberIn(const QString &label)
 
 } // namespace
 
-Outcome save(QStringView label, const StudentValues &values, const QImage &photo)
+Outcome save(QStringView label, const StudentValues &values, const QImage &photo, const RecordVersion &loaded)
 {
-    Outcome out = saveToArchive(StudentRecord::path(), StudentRecord::kLayout, values, label);
+    Outcome out = saveToArchive(StudentRecord::path(), StudentRecord::kLayout, values, label, loaded);
+    if (out.changedElsewhere) {
+        Outcome other = *out.changedElsewhere;
+        other.picture = PhotoFile::read(other.shown->number);
+        out.changedElsewhere = std::make_shared<const Outcome>(std::move(other));
+        return out;
+    }
     if (!out.failed)
         PhotoFile::write(numberIn(out.label), photo);
     return out;

@@ -23,8 +23,10 @@ using Outcome = ArchiveOutcome<StudentValues>;
 // Saves the 32 texts (each stored trimmed) as record k when the label holds k, or appends them
 // when the label is empty; then writes `photo` (the photo box's picture) as that record's photo
 // file, silently ignoring a photo failure. The label becomes the record's number. The screen is
-// not reloaded. Check the mandatory fields first (missingMandatory), as the workspace does.
-Outcome save(QStringView label, const StudentValues &values, const QImage &photo);
+// not reloaded. An update writes only while record k is still `loaded` (see changedElsewhere,
+// which carries the other version's photo); without it, the default, every update finds the
+// record changed. Check the mandatory fields first (missingMandatory), as the workspace does.
+Outcome save(QStringView label, const StudentValues &values, const QImage &photo, const RecordVersion &loaded = {});
 
 // First, last, next or previous trainee from the one the label shows (see RecordBrowse).
 Outcome go(RecordBrowse::Arrow arrow, QStringView label);

@@ -72,11 +72,11 @@ std::optional<FoundTest> findByLine(qint64 trainee, QStringView line)
     return FoundTest{matches.last().number, TestValues::loadFrom(matches.last().record)};
 }
 
-SaveResult save(qint64 trainee, QStringView testNumber, const TestValues &values)
+SaveResult save(qint64 trainee, QStringView testNumber, const TestValues &values, const RecordVersion &loaded)
 {
     Record record(kLayout);
     values.storeInto(record);
-    return saveRecord(filePath(trainee), record, testNumber);
+    return saveRecord(filePath(trainee), record, testNumber, loaded);
 }
 
 std::optional<MissingField> missingMandatory(const TestValues &values)

@@ -54,8 +54,10 @@ struct FoundTest {
 std::optional<FoundTest> findByLine(qint64 trainee, QStringView line);
 
 // Save from the entry panel: an update of test k when `testNumber` holds k, a new test when it is
-// empty. A failure is shown with the archive access message in a warning box.
-SaveResult save(qint64 trainee, QStringView testNumber, const TestValues &values);
+// empty. An update writes only while test k is still `loaded`, the version the panel was filled
+// from (see SaveResult::changedElsewhere). A failure is shown with the archive access message in
+// a warning box.
+SaveResult save(qint64 trainee, QStringView testNumber, const TestValues &values, const RecordVersion &loaded = {});
 
 // The first empty edit, in the order Data, Prova, Docente, Aula, Esito, with its warning.
 std::optional<MissingField> missingMandatory(const TestValues &values);

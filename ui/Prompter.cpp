@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -63,6 +64,21 @@ bool QtPrompter::confirm(QWidget *parent, const QString &text)
 {
     return QMessageBox::question(parent, u" Lievitora"_s, text, QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+int QtPrompter::ask(QWidget *parent, const QString &text, const QStringList &buttons)
+{
+    QMessageBox box(QMessageBox::Warning, u" Lievitora"_s, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> pressed;
+    for (const QString &caption : buttons)
+        pressed << box.addButton(caption, pressed.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::ActionRole);
+    if (pressed.isEmpty())
+        return -1;
+    box.setDefaultButton(qobject_cast<QPushButton *>(pressed.first()));
+    box.setEscapeButton(pressed.last());
+    box.exec();
+    const qsizetype index = pressed.indexOf(box.clickedButton());
+    return int(index >= 0 ? index : pressed.size() - 1);
 }
 
 QString QtPrompter::openFileName(QWidget *parent, const FileDialogRequest &request)

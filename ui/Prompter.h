@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QDialog;
@@ -33,6 +34,9 @@ public:
     virtual void message(QWidget *parent, MessageKind kind, const QString &text) = 0;
     // Yes/No question; true for Yes.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // A warning that asks the user to choose one of `buttons`, the first the default; the index of
+    // the button pressed. Closing the box (Escape) presses the last one.
+    virtual int ask(QWidget *parent, const QString &text, const QStringList &buttons) = 0;
     // A chosen path, or an empty text when cancelled.
     virtual QString openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
     // Asks before replacing an existing file; empty when cancelled.
@@ -52,6 +56,7 @@ class QtPrompter final : public Prompter
 public:
     void message(QWidget *parent, MessageKind kind, const QString &text) override;
     bool confirm(QWidget *parent, const QString &text) override;
+    int ask(QWidget *parent, const QString &text, const QStringList &buttons) override;
     QString openFileName(QWidget *parent, const FileDialogRequest &request) override;
     QString saveFileName(QWidget *parent, const FileDialogRequest &request) override;
     int runModal(QDialog &dialog) override;

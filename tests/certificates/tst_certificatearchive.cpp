@@ -2,6 +2,7 @@
 // "Archivio_Attestati.pro", with the logo file of each certificate.
 #include "certificates/LogoFile.h"
 #include "tests/support/CertificateFixtures.h"
+#include "tests/support/StoredVersion.h"
 #include "tests/support/TempProgramFolder.h"
 
 #include <QDir>
@@ -175,7 +176,8 @@ private slots:
         QCOMPARE(twice.mid(2019), twice.left(2019));
 
         out = CertificateArchive::save(u"1"_s, CertificateFixtures::certificate(u"Changed"_s),
-                                       CertificateFixtures::logo(Qt::green));
+                                       CertificateFixtures::logo(Qt::green),
+                                       storedVersion(CertificateRecord::path(), CertificateRecord::kLayout, 1));
         QVERIFY(!out.failed);
         QCOMPARE(out.label, u"1"_s);
         QCOMPARE(out.message,
@@ -199,8 +201,9 @@ private slots:
                 QSKIP("this file system cannot hold a file of 4 TiB");
         }
         const QString label = QString::number(kRecords - 1);
-        const Outcome out = CertificateArchive::save(label, CertificateFixtures::certificate(u"Holder"_s),
-                                                     CertificateFixtures::logo());
+        const Outcome out = CertificateArchive::save(
+            label, CertificateFixtures::certificate(u"Holder"_s), CertificateFixtures::logo(),
+            storedVersion(CertificateRecord::path(), CertificateRecord::kLayout, kRecords - 1));
         QVERIFY(!out.failed);
         QCOMPARE(out.label, label);
         QCOMPARE(QDir(kLogoFiles.folder()).entryList(QDir::Files), QStringList{u"Logo_"_s + label + u".jpg"_s});

@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!first.shown);
 
         typed[LessonRecord::Confermata] = LessonRecord::confirmedText(true);
-        const Outcome second = LessonArchive::save(course, first.label, typed);
+        const Outcome second = LessonArchive::save(course, first.label, typed, first.version);
         QVERIFY(!second.failed);
         QCOMPARE(second.label, u"3"_s);
         QCOMPARE(second.message,
@@ -180,7 +180,9 @@ private slots:
         const QString course = folder.file(u"Base.gcp"_s);
         fill(course, 3);
         const QByteArray before = bytesOf(course);
-        QVERIFY(!LessonArchive::save(course, u"2"_s, lesson(u"Igiene"_s)).failed);
+        QVERIFY(!LessonArchive::save(course, u"2"_s, lesson(u"Igiene"_s),
+                                     RecordVersion(LessonArchive::read(course, 2).texts))
+                     .failed);
         const QByteArray after = bytesOf(course);
         QCOMPARE(after.left(5897), before.left(5897));
         QCOMPARE(after.mid(2 * 5897), before.mid(2 * 5897));

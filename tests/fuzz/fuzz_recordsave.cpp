@@ -1,4 +1,5 @@
 #include "core/RecordSave.h"
+#include "core/RecordVersion.h"
 #include "core/Text.h"
 #include "students/StudentRecord.h"
 #include "students/TestRecords.h"
@@ -22,13 +23,14 @@ QString labelFrom(FuzzedDataProvider &in, qsizetype count)
 
 } // namespace
 
-// Input: which archive, the label, the record to save, then the archive's bytes as they come,
-// damaged tail included.
+// Input: which archive, whether the screen was filled from the record now stored, the label, the
+// record to save, then the archive's bytes as they come, damaged tail included.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     programFolder();
     FuzzedDataProvider in(data, size);
     const RecordLayout &layout = in.ConsumeBool() ? StudentRecord::kLayout : TestRecords::kLayout;
+    const bool loadedIsStored = in.ConsumeBool();
     const qsizetype recordSize = layout.size();
     Record record(layout);
     record.bytes() = bytes(in, size_t(recordSize));
@@ -39,15 +41,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString path = programFolder() + u"archive.pro";
     writeFile(path, before);
-    const SaveResult result = saveRecord(path, record, label);
-    const QByteArray after = readFile(path);
-
     const QString trimmed = Text::trimmed(label);
     bool isNumber = false;
     const qsizetype k = trimmed.toLongLong(&isNumber);
     bool digitsOnly = !trimmed.isEmpty();
     for (QChar c : trimmed)
         digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
+    const bool storedRecord = digitsOnly && isNumber && k >= 1 && k <= count;
+    Record stored(layout);
+    if (storedRecord)
+        stored.bytes() = before.mid((k - 1) * recordSize, recordSize);
+    // Either what record k holds, or a version another workstation has since saved over: the
+    // record to save itself, unless it reads the same.
+    const RecordVersion loaded = loadedIsStored ? RecordVersion(stored) : RecordVersion(record);
+    const bool sameTexts = RecordVersion(stored) == RecordVersion(record);
+
+    const SaveResult result = saveRecord(path, record, label, loaded);
+    const QByteArray after = readFile(path);
 
     if (trimmed.isEmpty()) {
         // A new record goes over the damaged tail: whole records only, the old ones untouched.
@@ -56,7 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(after.left(count * recordSize) == before.left(count * recordSize));
         FUZZ_CHECK(after.mid(count * recordSize) == record.bytes());
         FUZZ_CHECK2(result.label == QString::number(count + 1), result.label);
-    } else if (digitsOnly && isNumber && k >= 1 && k <= count) {
+    } else if (storedRecord && !loadedIsStored && !sameTexts) {
+        // Record k is no longer what the screen was filled from: nothing is written, and what
+        // the record holds now comes back.
+        FUZZ_CHECK(!result.failed && !result.inserted);
+        FUZZ_CHECK(result.changedElsewhere && result.changedElsewhere->bytes() == stored.bytes());
+        FUZZ_CHECK(after == before);
+        FUZZ_CHECK(result.label == label);
+        FUZZ_CHECK(!result.written.isKnown());
+    } else if (storedRecord) {
         // An update overwrites record k in place and nothing else.
         FUZZ_CHECK(!result.failed && !result.inserted);
         FUZZ_CHECK(after.size() == before.size());
@@ -64,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(after.mid((k - 1) * recordSize, recordSize) == record.bytes());
         FUZZ_CHECK(after.mid(k * recordSize) == before.mid(k * recordSize));
         FUZZ_CHECK2(result.label == QString::number(k), result.label);
+        FUZZ_CHECK(!result.changedElsewhere && result.written == RecordVersion(record));
     } else {
         // A label without an existing record number is a failed step that writes nothing.
         FUZZ_CHECK2(result.failed, label);

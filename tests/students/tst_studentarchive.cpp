@@ -1,6 +1,7 @@
 // Save, first, previous, next and last of the trainee workspace on "Archivio_Studenti.pro".
 #include "students/PhotoFile.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/StoredVersion.h"
 #include "tests/support/StudentFixtures.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -31,6 +32,12 @@ Outcome run(Action action, const QString &label)
     case Action::Last: return StudentArchive::go(Arrow::Last, label);
     }
     return {};
+}
+
+// The version of trainee k as stored now, as the workspace showing it would expect.
+RecordVersion version(qint64 k)
+{
+    return storedVersion(StudentRecord::path(), StudentRecord::kLayout, k);
 }
 
 QString nameOf(const Outcome &out)
@@ -95,7 +102,8 @@ private slots:
         }
         const QString label = QString::number(kRecords - 1);
         const Outcome out = StudentArchive::save(label, StudentFixtures::trainee(u"Bianchi"_s),
-                                                 StudentFixtures::picture(Qt::green));
+                                                 StudentFixtures::picture(Qt::green),
+                                                 storedVersion(StudentRecord::path(), StudentRecord::kLayout, kRecords - 1));
         QVERIFY(!out.failed);
         QCOMPARE(out.label, label);
         QVERIFY(QFileInfo::exists(PhotoFile::path(kRecords - 1)));
@@ -110,7 +118,7 @@ private slots:
 
         StudentValues changed = StudentFixtures::trainee(u"Bianchi"_s);
         changed[QLatin1StringView("Note")] = u"aggiornata"_s;
-        const Outcome out = StudentArchive::save(u" 2 "_s, changed, StudentFixtures::picture(Qt::green));
+        const Outcome out = StudentArchive::save(u" 2 "_s, changed, StudentFixtures::picture(Qt::green), version(2));
         QVERIFY(!out.failed);
         QCOMPARE(out.label, u"2"_s);
         QCOMPARE(out.message, kUpdated);
@@ -146,11 +154,12 @@ private slots:
         QVERIFY(QFile::remove(PhotoFile::path(2)));
         const QImage photo = StudentFixtures::picture(Qt::green);
 
+        const RecordVersion loaded = label.isEmpty() ? RecordVersion() : version(2);
         Outcome out;
         {
             FileSizeLimit full(room);
             QVERIFY(full.isSet());
-            out = StudentArchive::save(label, StudentFixtures::trainee(u"Nuovo"_s), photo);
+            out = StudentArchive::save(label, StudentFixtures::trainee(u"Nuovo"_s), photo, loaded);
         }
         QVERIFY(out.failed);
         QCOMPARE(out.label, label);
@@ -158,7 +167,7 @@ private slots:
         QCOMPARE(StudentFixtures::archiveBytes(), before);
         QVERIFY(!QFile::exists(PhotoFile::path(label.isEmpty() ? 4 : 2)));
 
-        const Outcome again = StudentArchive::save(label, StudentFixtures::trainee(u"Nuovo"_s), photo);
+        const Outcome again = StudentArchive::save(label, StudentFixtures::trainee(u"Nuovo"_s), photo, loaded);
         QVERIFY(!again.failed);
         QCOMPARE(again.label, label.isEmpty() ? u"4"_s : label);
         const QByteArray after = StudentFixtures::archiveBytes();
@@ -291,7 +300,7 @@ private slots:
         StudentValues withFiles = StudentFixtures::trainee(u"Originale"_s);
         withFiles[QLatin1StringView("File01")] = u"diploma.pdf"_s;
         withFiles[QLatin1StringView("Desc01")] = u"Diploma"_s;
-        QVERIFY(!StudentArchive::save(u"2"_s, withFiles, StudentFixtures::picture(Qt::green)).failed);
+        QVERIFY(!StudentArchive::save(u"2"_s, withFiles, StudentFixtures::picture(Qt::green), version(2)).failed);
         const QByteArray before = StudentFixtures::archiveBytes();
 
         // What the workspace does on Duplica: the edits stay, the attachment labels, the

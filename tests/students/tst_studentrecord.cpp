@@ -56,8 +56,9 @@ private slots:
             full.texts[size_t(i)] = QString(cap, u'x');
             shortValues.texts[size_t(i)] = shortText(i, cap);
         }
-        QVERIFY(!StudentArchive::save(u""_s, full, StudentFixtures::picture()).failed);
-        QVERIFY(!StudentArchive::save(u"1"_s, shortValues, StudentFixtures::picture()).failed);
+        const StudentArchive::Outcome first = StudentArchive::save(u""_s, full, StudentFixtures::picture());
+        QVERIFY(!first.failed);
+        QVERIFY(!StudentArchive::save(u"1"_s, shortValues, StudentFixtures::picture(), first.version).failed);
 
         const QByteArray bytes = StudentFixtures::archiveBytes();
         QCOMPARE(bytes.size(), 3389);

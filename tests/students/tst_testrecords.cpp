@@ -68,7 +68,7 @@ private slots:
         QVERIFY(saved.inserted);
         QCOMPARE(saved.label, u"1"_s);
         QCOMPARE(saved.successMessage(), u"La scheda corrente è stata inserita in archivio."_s);
-        saved = TestRecords::save(3, saved.label, test(u"Impasto diretto"_s, u"Buono"_s));
+        saved = TestRecords::save(3, saved.label, test(u"Impasto diretto"_s, u"Buono"_s), saved.written);
         QVERIFY(!saved.inserted);
         QCOMPARE(saved.label, u"1"_s);
         QCOMPARE(saved.successMessage(), u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s);
@@ -114,8 +114,8 @@ private slots:
         TestRecords::TestValues full;
         for (QString &t : full.texts)
             t = QString(60, u'#');
-        TestRecords::save(1, u""_s, full);
-        TestRecords::save(1, u"1"_s, test(u"Pala romana"_s));
+        const SaveResult first = TestRecords::save(1, u""_s, full);
+        QVERIFY(!TestRecords::save(1, u"1"_s, test(u"Pala romana"_s), first.written).failed);
 
         const QByteArray bytes = fileBytes(1);
         QCOMPARE(bytes.size(), 149);
@@ -169,7 +169,9 @@ private slots:
         QCOMPARE(found->values, test(u"Pizza fritta"_s));
 
         const QByteArray before = fileBytes(2);
-        TestRecords::save(2, QString::number(found->number), test(u"Pizza fritta"_s, u"Rifatta"_s));
+        QVERIFY(!TestRecords::save(2, QString::number(found->number), test(u"Pizza fritta"_s, u"Rifatta"_s),
+                                   RecordVersion(found->values.texts))
+                     .failed);
         const QByteArray after = fileBytes(2);
         QCOMPARE(after.left(2 * 149), before.left(2 * 149));
         QVERIFY(TestRecords::open(2).lines[2].endsWith(u"Rifatta"_s));

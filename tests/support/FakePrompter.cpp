@@ -15,6 +15,7 @@ const char *kindName(FakePrompter::Kind kind)
     case FakePrompter::Kind::Information: return "information";
     case FakePrompter::Kind::Plain: return "plain";
     case FakePrompter::Kind::Confirm: return "confirm";
+    case FakePrompter::Kind::Ask: return "ask";
     case FakePrompter::Kind::OpenFile: return "open file";
     case FakePrompter::Kind::SaveFile: return "save file";
     case FakePrompter::Kind::Modal: return "modal";
@@ -29,7 +30,7 @@ QList<FakePrompter::Call> FakePrompter::messages() const
 {
     QList<Call> out;
     for (const Call &c : calls)
-        if (c.kind <= Kind::Confirm)
+        if (c.kind <= Kind::Ask)
             out << c;
     return out;
 }
@@ -54,6 +55,7 @@ void FakePrompter::clear()
     calls.clear();
     fileRequests.clear();
     openedUrls.clear();
+    askedButtons.clear();
 }
 
 void FakePrompter::message(QWidget *, MessageKind kind, const QString &text)
@@ -66,6 +68,16 @@ bool FakePrompter::confirm(QWidget *, const QString &text)
 {
     calls << Call{Kind::Confirm, text};
     return confirmAnswers.isEmpty() ? true : confirmAnswers.dequeue();
+}
+
+int FakePrompter::ask(QWidget *, const QString &text, const QStringList &buttons)
+{
+    calls << Call{Kind::Ask, text};
+    askedButtons << buttons;
+    const int answer = askAnswers.isEmpty() ? int(buttons.size()) - 1 : askAnswers.dequeue();
+    if (answer < 0 || answer >= buttons.size())
+        failTest(u"no button "_s + QString::number(answer) + u" in: "_s + buttons.join(u" | "_s), LIEVITORA_CALL_SITE);
+    return answer;
 }
 
 QString FakePrompter::openFileName(QWidget *, const FileDialogRequest &request)

@@ -16,7 +16,7 @@
 class FakePrompter final : public Prompter
 {
 public:
-    enum class Kind { Warning, Error, Information, Plain, Confirm, OpenFile, SaveFile, Modal, OpenExternal, Preview, Print };
+    enum class Kind { Warning, Error, Information, Plain, Confirm, Ask, OpenFile, SaveFile, Modal, OpenExternal, Preview, Print };
     struct Call {
         Kind kind;
         QString text; // message text, dialog title, window caption or URL
@@ -24,6 +24,8 @@ public:
 
     QList<Call> calls;
     QQueue<bool> confirmAnswers;                         // default: Yes
+    QQueue<int> askAnswers;                              // button index; default: the last button
+    QList<QStringList> askedButtons;                     // the buttons of each ask, in order
     QQueue<QString> fileAnswers;                         // default: cancelled
     QQueue<std::function<int(QDialog &)>> modalHandlers; // default: rejected
     QList<FileDialogRequest> fileRequests;
@@ -39,6 +41,7 @@ public:
 
     void message(QWidget *parent, MessageKind kind, const QString &text) override;
     bool confirm(QWidget *parent, const QString &text) override;
+    int ask(QWidget *parent, const QString &text, const QStringList &buttons) override;
     QString openFileName(QWidget *parent, const FileDialogRequest &request) override;
     QString saveFileName(QWidget *parent, const FileDialogRequest &request) override;
     int runModal(QDialog &dialog) override;

@@ -268,7 +268,11 @@ void Attestati::cmdSalvaClick()
         m_context.prompter.message(this, MessageKind::Warning, missing->message);
         return;
     }
-    apply(CertificateArchive::save(lblPosizione->text(), current, imgLogo->image()), MessageKind::Plain);
+    saveAsking(
+        [&](const RecordVersion &expected) {
+            return CertificateArchive::save(lblPosizione->text(), current, imgLogo->image(), expected);
+        },
+        MessageKind::Plain);
 }
 
 void Attestati::cmdLogoClick()

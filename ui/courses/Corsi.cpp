@@ -321,7 +321,11 @@ void Corsi::cmdSalvaClick()
         edit(LR(LessonRecord::indexOf(QLatin1StringView(missing->field.toLatin1()))))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    apply(LessonArchive::save(courseFile(), lblPosizione->text(), current), MessageKind::Plain);
+    saveAsking(
+        [&](const RecordVersion &expected) {
+            return LessonArchive::save(courseFile(), lblPosizione->text(), current, expected);
+        },
+        MessageKind::Plain);
 }
 
 void Corsi::btnDataClick()

@@ -6,6 +6,7 @@
 #include "reports/ResultListReport.h"
 #include "ui/Context.h"
 #include "ui/Prompter.h"
+#include "ui/widgets/ChangedElsewhere.h"
 #include "ui/widgets/DataEntryForm.h"
 #include "ui/widgets/GradientBackground.h"
 #include "ui/widgets/Look.h"
@@ -168,6 +169,7 @@ void Prove_Sostenute::showEntryPanel(const TestRecords::TestValues &values, cons
     for (int i = 0; i < TestRecords::kFieldCount; ++i)
         m_form->edits()[i]->setText(values.texts[size_t(i)]);
     lblPosizione->setText(testNumber);
+    m_loaded = RecordVersion(values.texts);
     panContainer->hide();
     panCosti->show();
     edit("Data"_L1)->setFocus(Qt::OtherFocusReason);
@@ -216,13 +218,33 @@ void Prove_Sostenute::btnSalvaClick()
         edit(QLatin1StringView(missing->field.toLatin1()))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const SaveResult result = hasTrainee() ? TestRecords::save(m_trainee, lblPosizione->text(), current)
-                                           : SaveResult{lblPosizione->text(), false, true};
-    lblPosizione->setText(result.label);
-    if (result.failed)
+    if (!hasTrainee()) {
         m_context.prompter.message(this, MessageKind::Warning, Messages::archiveAccess());
-    else
+        return;
+    }
+    for (RecordVersion expected = m_loaded;;) {
+        const SaveResult result = TestRecords::save(m_trainee, lblPosizione->text(), current, expected);
+        if (result.changedElsewhere) {
+            switch (askChangedElsewhere(m_context.prompter, this)) {
+            case ChangedElsewhereAnswer::Overwrite:
+                expected = RecordVersion(*result.changedElsewhere);
+                continue;
+            case ChangedElsewhereAnswer::ShowOther:
+                showEntryPanel(TestRecords::TestValues::loadFrom(*result.changedElsewhere), result.label);
+                return;
+            case ChangedElsewhereAnswer::Cancel:
+                return;
+            }
+        }
+        lblPosizione->setText(result.label);
+        if (result.failed) {
+            m_context.prompter.message(this, MessageKind::Warning, Messages::archiveAccess());
+            return;
+        }
+        m_loaded = result.written;
         m_context.prompter.message(this, MessageKind::Information, result.successMessage());
+        return;
+    }
 }
 
 void Prove_Sostenute::impOggiClick()

@@ -64,4 +64,6 @@ private:
     DataEntryForm *m_form = nullptr;
     qint64 m_trainee = 0;
     QString m_name;
+    // The stored version of the test in the entry panel, which a save over it expects to find.
+    RecordVersion m_loaded;
 };

@@ -249,7 +249,11 @@ void Studenti::cmdSalvaClick()
         edit(QLatin1StringView(missing->field.toLatin1()))->setFocus(Qt::OtherFocusReason);
         return;
     }
-    apply(StudentArchive::save(lblPosizione->text(), current, imgFoto->image()), MessageKind::Error);
+    saveAsking(
+        [&](const RecordVersion &expected) {
+            return StudentArchive::save(lblPosizione->text(), current, imgFoto->image(), expected);
+        },
+        MessageKind::Error);
 }
 
 Report::StudentSheetData Studenti::sheetData() const

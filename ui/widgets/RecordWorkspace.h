@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ArchiveOutcome.h"
+#include "core/RecordVersion.h"
+#include "ui/widgets/ChangedElsewhere.h"
 #include "ui/widgets/Workspace.h"
 
 #include <QImage>
@@ -26,7 +28,18 @@ protected:
     void showRecord(qint64 number, const Values &values)
     {
         showValues(values);
+        m_loaded = RecordVersion(values.texts);
         lblPosizione->setText(QString::number(number));
+    }
+
+    // Saves the record on screen through `save(expected)` (the archive's save given the version a
+    // save over a stored record expects), and applies the outcome; when another workstation has
+    // saved the record since it was put on screen, asks the user first (ChangedElsewhere.h).
+    template<class Save>
+    void saveAsking(Save save, MessageKind failure)
+    {
+        saveAskingOverChangesElsewhere(m_context.prompter, this, m_loaded, save,
+                                       [this, failure](const Outcome &outcome) { apply(outcome, failure); });
     }
 
     // Applies an outcome in its order; a failure shows the archive access message in a box of
@@ -35,6 +48,8 @@ protected:
     {
         if (outcome.shown)
             showValues(outcome.shown->values);
+        if (outcome.version.isKnown())
+            m_loaded = outcome.version;
         lblPosizione->setText(outcome.label);
         if (outcome.picture)
             showPicture(*outcome.picture);
@@ -42,5 +57,8 @@ protected:
     }
 
 private:
+    // The stored version of the record on screen, which a save over it expects to find.
+    RecordVersion m_loaded;
+
     void go(RecordBrowse::Arrow arrow) final { apply(browse(arrow, lblPosizione->text()), MessageKind::Error); }
 };

@@ -51,8 +51,11 @@ private slots:
         QFETCH(int, room);
         StudentFixtures::fillArchive(2);
         const QByteArray before = StudentFixtures::archiveBytes();
+        if (!label.isEmpty())
+            QTest::mouseClick(window->cmdPrimo, Qt::LeftButton); // the record to update, as loaded
+        QCOMPARE(window->lblPosizione->text(), label);
         fill(u"Verdi Anna"_s);
-        window->lblPosizione->setText(label);
+        prompter.clear();
 
         {
             FileSizeLimit full(room);

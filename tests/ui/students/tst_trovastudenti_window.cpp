@@ -6,6 +6,7 @@
 #include "reports/ReportObject.h"
 #include "students/PhotoFile.h"
 #include "students/StudentArchive.h"
+#include "tests/support/StoredVersion.h"
 #include "tests/support/StudentFixtures.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/students/Studenti.h"
@@ -455,7 +456,8 @@ private slots:
         QObject::connect(window.get(), &TrovaStudenti::traineeChosen, &workspace, &Studenti::showTrainee);
         search();
         if (changeRecord) {
-            const auto out = StudentArchive::save(u"1"_s, valuesOf({u"Rossi Maria"_s, {}, u"Base"_s, u"A"_s, {}, {}}), {});
+            const auto out = StudentArchive::save(u"1"_s, valuesOf({u"Rossi Maria"_s, {}, u"Base"_s, u"A"_s, {}, {}}), {},
+                                                  storedVersion(StudentRecord::path(), StudentRecord::kLayout, 1));
             QVERIFY(!out.failed);
         } else {
             QFile archive(StudentRecord::path());
