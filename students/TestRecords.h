@@ -55,7 +55,8 @@ std::optional<FoundTest> findByLine(qint64 trainee, QStringView line);
 
 // Save from the entry panel: an update of test k when `testNumber` holds k, a new test when it is
 // empty. An update writes only while test k is still `loaded`, the version the panel was filled
-// from (see SaveResult::changedElsewhere). A failure is shown with the archive access message in
+// from (see SaveResult::changedElsewhere; without it, the default, every update finds the test
+// changed). A failure is shown with the archive access message in
 // a warning box.
 SaveResult save(qint64 trainee, QStringView testNumber, const TestValues &values, const RecordVersion &loaded = {});
 
