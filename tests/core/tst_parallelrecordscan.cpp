@@ -56,6 +56,8 @@ constexpr int kRecordsAfterCut = 10;
 
 // What the scanning child ends with.
 enum ScannerExit { ArchiveErrorThrown = 0, ScanCompleted = 1, FileNeverCut = 2 };
+// What the stray-fault child ends with when it is not ended by the fault.
+enum StrayFaultExit { NotMapped = 3, Survived = 4 };
 
 // The child: scans `path` with one worker and, at the first record, waits for the parent to cut
 // the file short, then reads on.
@@ -93,8 +95,9 @@ int runStrayFault(const QString &path)
     const long page = ::sysconf(_SC_PAGESIZE);
     auto *map = static_cast<volatile const char *>(::mmap(nullptr, size_t(page) * 64, PROT_READ, MAP_SHARED, fd, 0));
     if (map == MAP_FAILED)
-        return 2;
-    return map[page * 63]; // past the end of the file: SIGBUS
+        return NotMapped;
+    const char past = map[page * 63]; // past the end of the file: SIGBUS
+    return past == 0 ? Survived : Survived + 1;
 }
 
 } // namespace
@@ -247,7 +250,10 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(),
                     {QString::fromLatin1(kStrayFaultFlag), folder.file(u"records.dat"_s)});
         QVERIFY(child.waitForFinished(30'000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        // Killed by the signal, or ended by the handler that was there before (a sanitizer's).
+        const bool ended = child.exitStatus() == QProcess::CrashExit
+                           || (child.exitCode() != 0 && child.exitCode() < NotMapped);
+        QVERIFY2(ended, qPrintable(u"exit code %1"_s.arg(child.exitCode())));
     }
 
     void unreadableFolderThrows()
